@@ -42,6 +42,19 @@ Result Divide(A dividend, B divisor) {
   return dividend / divisor;
 }
 
+/// Whole-number sum and difference. They throw when the result overflows.
+template <std::signed_integral T>
+T CheckedAdd(T a, std::type_identity_t<T> b) {
+  if (__builtin_add_overflow(a, b, &a)) throw Failure("sum overflows");
+  return a;
+}
+
+template <std::signed_integral T>
+T CheckedSubtract(T a, std::type_identity_t<T> b) {
+  if (__builtin_sub_overflow(a, b, &a)) throw Failure("difference overflows");
+  return a;
+}
+
 /// Sorts by `key`, smallest first; equal keys keep their order and NaN counts as the smallest.
 template <class Range, class Key>
 void SortBy(Range& range, Key key) {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+/// Which beginner guide is running. The screens that a guide walks through read these to pre-set their
+/// controls and to register their guide targets.
+struct BeginnerTaskMB {
+  static inline bool BeginnerNew = false;
+  static inline bool BeginnerMake = false;
+  static inline bool BeginnerSell = false;
+  static inline bool BeginnerStudy = false;
+};
+
+}  // namespace game
