@@ -1,9 +1,14 @@
 #include "base/Failure.h"
 
+#include <execinfo.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "base/Log.h"
+#include "base/TypeName.h"
 
 namespace game {
 namespace {
@@ -21,6 +26,20 @@ std::string CurrentFailureText() {
 }
 
 }  // namespace
+
+Failure::Failure(const std::string& text) : std::runtime_error(text) {
+  frameCount_ = backtrace(frames_.data(), static_cast<int>(frames_.size()));
+}
+
+std::string StackTraceOf(const std::exception& failure) {
+  std::string trace = TypeName(typeid(failure));
+  const auto* own = dynamic_cast<const Failure*>(&failure);
+  if (!own) return trace;
+  const std::unique_ptr<char*[], decltype(&std::free)> frames(
+      backtrace_symbols(own->frames_.data(), own->frameCount_), &std::free);
+  for (int i = 0; frames && i < own->frameCount_; ++i) trace.append("\n  at ").append(frames[i]);
+  return trace;
+}
 
 void LogCurrentFailure(std::string_view context) noexcept {
   ++caughtFailures;

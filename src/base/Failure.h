@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,8 +12,17 @@ namespace game {
 /// What our own checks throw. Whoever called the failing handler logs it and the game goes on.
 class Failure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Failure(const std::string& text);
+
+ private:
+  friend std::string StackTraceOf(const std::exception& failure);
+
+  std::array<void*, 16> frames_{};
+  int frameCount_ = 0;
 };
+
+/// The calls that led to a Failure, as addresses for addr2line. Other exceptions give only their class.
+std::string StackTraceOf(const std::exception& failure);
 
 /// Logs the exception being handled as a warning. Call it only inside a catch block.
 void LogCurrentFailure(std::string_view context = {}) noexcept;
