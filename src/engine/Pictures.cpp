@@ -1,0 +1,116 @@
+#include "engine/Pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+#include "base/Strings.h"
+
+namespace game::ui::Pictures {
+namespace {
+
+// The emoji font is a bitmap font: this is the one size at which it is not resampled.
+constexpr int kEmojiFontSize = 109;
+constexpr int kSide = 136;
+constexpr int kLargestDownloadSide = 4096;
+constexpr int kKeptDownloadSide = 512;
+
+struct Entry {
+  std::function<QImage()> paint;
+  QImage image;
+};
+
+QImage Paint(const std::function<void(QPainter&, const QRectF&)>& draw) {
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  draw(painter, image.rect());
+  return image;
+}
+
+QImage PaintGlyph(const QString& family, const QString& glyph, const QColor& color) {
+  return Paint([&](QPainter& painter, const QRectF& area) {
+    QFont font(family);
+    font.setPixelSize(kEmojiFontSize);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(area, Qt::AlignCenter, glyph);
+  });
+}
+
+QImage PaintStar(const QColor& color) {
+  return Paint([&](QPainter& painter, const QRectF& area) {
+    constexpr int kCorners = 10;
+    QPolygonF star;
+    for (int corner = 0; corner < kCorners; ++corner) {
+      const double radius = area.width() * (corner % 2 == 0 ? 0.46 : 0.21);
+      const double angle = 2 * std::numbers::pi * corner / kCorners;
+      star << area.center() + QPointF(std::sin(angle), 0.08 - std::cos(angle)) * radius;
+    }
+    painter.setPen(QPen(color, area.width() / 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(color);
+    painter.drawPolygon(star);
+  });
+}
+
+std::unordered_map<std::string, Entry> BuiltInPictures() {
+  std::unordered_map<std::string, Entry> entries;
+  entries[""].paint = [] { return PaintGlyph("Material Icons", "image", QColor(0x8E9AAE)); };
+  entries["Images/lumo/other/star1"].paint = [] { return PaintStar(QColor(0xFFC933)); };
+  entries["Images/lumo/other/star2"].paint = [] { return PaintStar(QColor(0xF7705F)); };
+  for (const QFileInfo& list : QDir(":/pictures").entryInfoList(QDir::Files)) {
+    QFile file(list.filePath());
+    file.open(QIODevice::ReadOnly);
+    for (const std::string& line : Split(file.readAll().toStdString(), "\n")) {
+      const size_t gap = line.find(' ');
+      if (line.starts_with('#') || gap == std::string::npos) continue;
+      entries[line.substr(0, gap)].paint = [glyph = line.substr(gap)] { return PaintEmoji(Trim(glyph)); };
+    }
+  }
+  return entries;
+}
+
+std::unordered_map<std::string, Entry>& Entries() {
+  static auto entries = BuiltInPictures();
+  return entries;
+}
+
+}  // namespace
+
+void Define(const std::string& path, std::function<QImage()> paint) { Entries()[path] = {std::move(paint)}; }
+
+Sprite Find(const std::string& path) { return Entries().contains(path) ? Sprite(path) : Sprite(); }
+
+Sprite Decode(const std::string& path, std::string_view bytes) {
+  QBuffer buffer;
+  buffer.setData(QByteArrayView(bytes).toByteArray());
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (!size.isValid() || std::max(size.width(), size.height()) > kLargestDownloadSide) return {};
+  if (std::max(size.width(), size.height()) > kKeptDownloadSide) {
+    reader.setScaledSize(size.scaled(kKeptDownloadSide, kKeptDownloadSide, Qt::KeepAspectRatio));
+  }
+  const QImage image = reader.read();
+  if (image.isNull()) return {};
+  Entries()[path].image = image;
+  return Sprite(path);
+}
+
+QImage ImageOf(const Sprite& sprite) {
+  Entry& entry = Entries().at(Find(sprite.Path()).Path());
+  if (entry.image.isNull()) entry.image = entry.paint();
+  return entry.image;
+}
+
+QImage PaintEmoji(std::string_view glyph) {
+  return PaintGlyph("Noto Color Emoji", QString::fromUtf8(glyph), Qt::white);
+}
+
+}  // namespace game::ui::Pictures

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Sprite.h"
+
+class QImage;
+
+/// Every picture of the game, by path. A path is only ever a key here, never a file name, so a name from the
+/// server cannot reach outside. The lists in resources/pictures/ give the paths that are drawn from emoji.
+namespace game::ui::Pictures {
+
+/// The picture is painted when it is first shown, and kept.
+void Define(const std::string& path, std::function<QImage()> paint);
+
+/// No picture when the path is unknown.
+Sprite Find(const std::string& path);
+
+/// Keeps a downloaded picture under `path`. No picture when the bytes are not one, or it is absurdly large.
+Sprite Decode(const std::string& path, std::string_view bytes);
+
+/// The pixels; those of the neutral picture for no picture.
+QImage ImageOf(const Sprite& sprite);
+
+QImage PaintEmoji(std::string_view glyph);
+
+}  // namespace game::ui::Pictures

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace game::ui {
+
+class Button : public Node {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ButtonControl)
+  QML_UNCREATABLE("Views own their controls")
+  Q_PROPERTY(bool usable READ IsUsable NOTIFY stateChanged)
+  Q_PROPERTY(bool selected READ IsSelected NOTIFY stateChanged)
+
+ public:
+  using Node::Node;
+
+  /// Adds a handler to those that a tap runs.
+  void OnClick(Action<> handler) { handlers_.push_back(std::move(handler)); }
+  void RemoveAllListeners() { handlers_.clear(); }
+
+  /// Whether what the button does is possible now.
+  void SetInteractable(bool interactable);
+  bool IsInteractable() const { return interactable_; }
+
+  /// Switches it off for a while, as against repeated taps, leaving SetInteractable's state alone.
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return enabled_; }
+
+  bool IsUsable() const { return interactable_ && enabled_; }
+
+  /// Marks the chosen one of several, such as a tab.
+  void SetSelected(bool selected);
+  bool IsSelected() const { return selected_; }
+
+  void Tap() override;
+
+  /// A tap from the screen.
+  Q_INVOKABLE void tap();
+
+ Q_SIGNALS:
+  void stateChanged();
+
+ private:
+  std::vector<Action<>> handlers_;
+  bool interactable_ = true;
+  bool enabled_ = true;
+  bool selected_ = false;
+};
+
+}  // namespace game::ui

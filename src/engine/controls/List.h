@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Node.h"
+
+class QAbstractItemModel;
+
+namespace game::ui {
+
+/// Rows that share one template. Every row is an object with its own state, but only those in sight get items.
+class List : public Node {
+  Q_OBJECT
+  Q_MOC_INCLUDE(<QAbstractItemModel>)
+  QML_NAMED_ELEMENT(ListControl)
+  QML_UNCREATABLE("Views own their controls")
+  Q_PROPERTY(QAbstractItemModel* rows READ Model CONSTANT)
+  Q_PROPERTY(int count READ Count NOTIFY countChanged)
+  Q_PROPERTY(QSizeF contentSize READ ContentSize NOTIFY contentSizeChanged)
+
+ public:
+  List(Node* parent, std::string name);
+  ~List() override;
+
+  int Count() const { return static_cast<int>(rows_.size()); }
+
+  /// The room that the view asks for its rows, for a template that scrolls them with something else.
+  QSizeF ContentSize() const { return contentSize_; }
+
+  void ScrollTo(int index) { Q_EMIT scrollRequested(index); }
+
+ Q_SIGNALS:
+  void countChanged();
+  void contentSizeChanged();
+  void scrollRequested(int index);
+
+ protected:
+  /// Takes new rows, made with this list as their parent. The list stays scrolled where it is, and the old
+  /// rows are destroyed between frames, so a row's handler may refill its own list.
+  void Replace(std::vector<std::unique_ptr<Node>> rows);
+
+  void SetContentSize(QSizeF size);
+
+ private:
+  class RowModel;
+
+  QAbstractItemModel* Model();
+
+  std::vector<std::unique_ptr<Node>> rows_;
+  std::unique_ptr<RowModel> model_;
+  QSizeF contentSize_{0, 0};
+};
+
+}  // namespace game::ui

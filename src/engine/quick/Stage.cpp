@@ -1,0 +1,85 @@
+#include "engine/quick/Stage.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+
+#include "base/Failure.h"
+#include "engine/Pictures.h"
+#include "engine/Scenes.h"
+
+void qml_register_types_Dawnport_Engine();
+
+namespace game::ui {
+namespace {
+
+constexpr QSize kWindowSize(540, 960);
+constexpr QSize kSmallestWindow(270, 480);
+constexpr std::chrono::milliseconds kFrameInterval(16);
+// After a stall the game goes on from where it was instead of leaping.
+constexpr float kLongestFrame = 1.0F / 3;
+
+class PictureProvider : public QQuickImageProvider {
+ public:
+  using Source = QImage (*)(const std::string&);
+
+  explicit PictureProvider(Source source) : QQuickImageProvider(Image), source_(source) {}
+
+  QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+    QImage image;
+    Guarded([&] { image = source_(QByteArray::fromPercentEncoding(id.toUtf8()).toStdString()); });
+    *size = image.size();
+    return image;
+  }
+
+ private:
+  Source source_;
+};
+
+QImage PictureAt(const std::string& path) { return Pictures::ImageOf(Sprite(path)); }
+QImage EmojiOf(const std::string& glyph) { return Pictures::PaintEmoji(glyph); }
+
+}  // namespace
+
+Stage::Stage() {
+  // Naming the function keeps the module's self-registration from being dropped from the static library.
+  [[maybe_unused]] auto* volatile registration = &qml_register_types_Dawnport_Engine;
+
+  QGuiApplication::setFont(QFont(QStringList{"Noto Sans CJK SC", "Noto Color Emoji"}));
+  engine()->addImportPath(":/");
+  engine()->addImageProvider("picture", new PictureProvider(&PictureAt));
+  engine()->addImageProvider("emoji", new PictureProvider(&EmojiOf));
+
+  setResizeMode(SizeRootObjectToView);
+  setMinimumSize(kSmallestWindow);
+  resize(kWindowSize);
+  setInitialProperties({{"scenes", QVariant::fromValue<Node*>(&Scenes::Root())}});
+  setSource(QUrl("qrc:/Dawnport/Engine/StageRoot.qml"));
+  if (!rootObject()) throw Failure(errors().value(0).toString().toStdString());
+  canvas_ = rootObject()->property("canvas").value<QQuickItem*>();
+}
+
+Stage::~Stage() {
+  // The items go first, so that no binding sees a control die.
+  setSource({});
+  Scenes::Clear();
+}
+
+void Stage::RunClock() {
+  ticker_.setTimerType(Qt::PreciseTimer);
+  ticker_.callOnTimeout([this] {
+    const std::chrono::duration<float> elapsed = std::chrono::nanoseconds(sinceLastFrame_.nsecsElapsed());
+    sinceLastFrame_.start();
+    FrameClock::Advance(std::min(elapsed.count(), kLongestFrame));
+  });
+  sinceLastFrame_.start();
+  ticker_.start(kFrameInterval);
+}
+
+QQuickItem* Stage::CanvasOf(const QQuickItem& item) {
+  const auto* stage = dynamic_cast<const Stage*>(item.window());
+  return stage ? stage->canvas_ : nullptr;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QJSValue>
+#include <QPointer>
+#include <QQuickItem>
+
+#include "engine/Node.h"
+
+namespace game::ui {
+
+/// The base of every QML widget and template. While it has a control it is that control's place on the
+/// screen: it is shown, scaled, faded and moved as the control says, and offers the names below it as `ui`.
+class Widget : public QQuickItem, public Placement {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(game::ui::Node* control READ Control WRITE SetControl RESET ResetControl NOTIFY controlChanged)
+  Q_PROPERTY(QJSValue ui READ Names NOTIFY controlChanged)
+
+ public:
+  explicit Widget(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  ~Widget() override;
+
+  Node* Control() const { return control_; }
+  void SetControl(Node* control);
+  void ResetControl() { SetControl(nullptr); }
+
+  QRectF CanvasRect() const override;
+
+ Q_SIGNALS:
+  void controlChanged();
+
+ protected:
+  /// Makes the template of `view` as a child item; null, with a logged error, when that fails.
+  QQuickItem* Instantiate(View& view);
+
+ private:
+  class Shift;
+
+  QJSValue Names();
+  void FollowPose();
+
+  QPointer<Node> control_;
+  QJSValue names_;
+  Shift* shift_ = nullptr;
+  bool posed_ = false;
+};
+
+}  // namespace game::ui

@@ -1,0 +1,23 @@
+import QtQuick
+
+// A dot on a button's corner that calls for attention, with an optional Text control as its `caption`.
+Widget {
+    id: root
+
+    property alias caption: label.control
+    property alias text: label.text
+    property alias color: dot.color
+
+    implicitHeight: label.implicitWidth > 0 ? Theme.iconSize : Theme.fontBody
+    implicitWidth: Math.max(implicitHeight, label.implicitWidth + Theme.margin)
+
+    Rectangle {
+        id: dot
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.badge
+        border.color: Theme.text
+        border.width: Theme.line
+    }
+    Label { id: label; anchors.centerIn: parent; bold: true }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+
+// All text on screen. `text` is the template's own, shown until the control is set.
+Widget {
+    id: root
+
+    property string text
+    property color color: Theme.text
+    property int size: Theme.fontBody
+    property bool bold: false
+    property int align: Text.AlignLeft
+    property int verticalAlign: Text.AlignVCenter
+    property bool wrap: false
+    property color outline: "transparent"
+    // For what players write and for large figures: too long a text is cut with an ellipsis, or made smaller.
+    property bool mayElide: false
+    property bool mayShrink: false
+    property alias family: glyphs.font.family
+
+    implicitWidth: glyphs.implicitWidth
+    implicitHeight: glyphs.implicitHeight
+    baselineOffset: glyphs.baselineOffset
+
+    Text {
+        id: glyphs
+        width: root.width
+        height: root.height
+        text: (root.control as TextControl)?.styledText ?? root.text
+        textFormat: Text.StyledText
+        color: root.control?.color ?? root.color
+        font.pixelSize: root.size
+        font.bold: root.bold
+        horizontalAlignment: root.align
+        verticalAlignment: root.verticalAlign
+        wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+        elide: root.wrap ? Text.ElideNone : Text.ElideRight
+        fontSizeMode: root.mayShrink ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: root.size * 0.6
+        style: root.outline.a > 0 ? Text.Outline : Text.Normal
+        styleColor: root.outline
+    }
+}

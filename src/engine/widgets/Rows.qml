@@ -1,0 +1,31 @@
+import QtQuick
+
+// A scrolling list. The delegate's root is a ListRow; `emptyText` stands in for no rows.
+Widget {
+    id: root
+
+    property alias delegate: view.delegate
+    property alias spacing: view.spacing
+    property alias orientation: view.orientation
+    property alias interactive: view.interactive
+    property alias contentHeight: view.contentHeight
+    property alias emptyText: empty.text
+    readonly property ListControl list: control as ListControl
+
+    ListView {
+        id: view
+        anchors.fill: parent
+        model: root.list?.rows ?? null
+        spacing: Theme.smallGap
+        clip: true
+        cacheBuffer: 0
+        currentIndex: -1
+        boundsBehavior: Flickable.DragOverBounds
+    }
+    ScrollMark { view: view }
+    Label { id: empty; anchors.centerIn: parent; visible: view.count === 0; color: Theme.hint }
+    Connections {
+        target: root.list
+        function onScrollRequested(index) { view.positionViewAtIndex(index, ListView.Contain) }
+    }
+}

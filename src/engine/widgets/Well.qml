@@ -1,0 +1,9 @@
+import QtQuick
+
+// A sunken surface inside a window.
+Rectangle {
+    radius: Theme.fieldRadius
+    color: Theme.well
+    border.color: Theme.cardBorder
+    border.width: Theme.line
+}
