@@ -38,3 +38,19 @@ function(dawnport_precompile target)
                             <memory> <mutex> <optional> <span> <string> <unordered_map> <vector>
                             <fmt/core.h> ${ARGN})
 endfunction()
+
+# dawnport_qml_module(<target> <uri> <folder>...)
+# Compiles the QML files below the folders into a module. Their names are flat: a file's folder does not count.
+function(dawnport_qml_module target uri)
+  list(TRANSFORM ARGN APPEND /*.qml OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  endforeach()
+  # The templates hold only bindings, which gain nothing from being compiled to C++.
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  string(REPLACE . / folder ${uri})
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT RESOURCE_PREFIX / DEPENDENCIES QtQuick
+                    OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder} QML_FILES ${files})
+endfunction()

@@ -39,7 +39,9 @@ Task Schedule(std::function<void(Task::State&, float)> step) {
   return Task(tasks.emplace_back(std::make_shared<Task::State>(Task::State{std::move(step)})));
 }
 
-float Eased(Ease ease, float progress) { return ease == Ease::OutQuad ? progress * (2 - progress) : progress; }
+float Eased(Ease ease, float progress) {
+  return ease == Ease::OutQuad ? progress * (2 - progress) : progress;
+}
 
 void DestroyRetired() {
   // A destructor may retire more.

@@ -56,7 +56,8 @@ QVariantList Chart::PointsForQml() const {
 
 QVariantList Chart::TicksForQml() const {
   QVariantList ticks;
-  for (const double tick : Ticks()) ticks.append(QVariantMap{{"text", ValueText(tick)}, {"height", Height(tick)}});
+  for (const double tick : Ticks())
+    ticks.append(QVariantMap{{"text", ValueText(tick)}, {"height", Height(tick)}});
   return ticks;
 }
 

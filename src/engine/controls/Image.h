@@ -7,7 +7,8 @@
 
 namespace game::ui {
 
-/// A picture. Until it is first set, the template's own is shown; after that, no picture shows the neutral one.
+/// A picture. Until it is first set, the template's own is shown; after that, no picture shows the neutral
+/// one.
 class Image : public Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(ImageControl)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
 
 #include "base/TypeName.h"
@@ -8,7 +7,8 @@
 
 namespace game::ui {
 
-/// Owns views that come and go, such as windows and toasts. Each is shown by its own template, the last on top.
+/// Owns views that come and go, such as windows and toasts. Each is shown by its own template, the last on
+/// top.
 class Layer : public Node {
   Q_OBJECT
   QML_ANONYMOUS
@@ -16,20 +16,12 @@ class Layer : public Node {
  public:
   using Node::Node;
 
+  /// Makes a view. When it starts inactive, none of its hooks runs until it is activated.
   template <std::derived_from<View> T>
-  T& Add(std::string name = TypeName(typeid(T))) {
+  T& Add(std::string name = TypeName(typeid(T)), bool active = true) {
     auto view = std::make_unique<T>(this, std::move(name));
     T& added = *view;
-    Adopt(std::move(view));
-    return added;
-  }
-
-  /// As Add, but the view stays inactive, and none of its hooks runs, until it is activated.
-  template <std::derived_from<View> T>
-  T& AddInactive(std::string name = TypeName(typeid(T))) {
-    auto view = std::make_unique<T>(this, std::move(name));
-    T& added = *view;
-    added.SetActive(false);
+    if (!active) added.SetActive(false);
     Adopt(std::move(view));
     return added;
   }

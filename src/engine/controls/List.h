@@ -8,7 +8,8 @@ class QAbstractItemModel;
 
 namespace game::ui {
 
-/// Rows that share one template. Every row is an object with its own state, but only those in sight get items.
+/// Rows that share one template. Every row is an object with its own state, but only those in sight get
+/// items.
 class List : public Node {
   Q_OBJECT
   Q_MOC_INCLUDE(<QAbstractItemModel>)

@@ -29,7 +29,9 @@ void Embed::LoadIfShown() {
   if (content_ || !view || !isComponentComplete() || !isVisible()) return;
   content_ = Instantiate(*view);
   if (!content_) return;
-  const auto followImplicitSize = [this] { setImplicitSize(content_->implicitWidth(), content_->implicitHeight()); };
+  const auto followImplicitSize = [this] {
+    setImplicitSize(content_->implicitWidth(), content_->implicitHeight());
+  };
   connect(content_, &QQuickItem::implicitWidthChanged, this, followImplicitSize);
   connect(content_, &QQuickItem::implicitHeightChanged, this, followImplicitSize);
   followImplicitSize();
