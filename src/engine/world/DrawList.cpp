@@ -1,0 +1,149 @@
+#include "engine/world/DrawList.h"
+
+#include <QQmlEngine>
+#include <QQuaternion>
+#include <QQuick3DGeometry>
+
+#include "engine/world/Projection.h"
+
+namespace game::world {
+namespace {
+
+enum Role { kGeometry = Qt::UserRole, kPosition, kRotation, kScale, kDashes };
+
+struct Vertex {
+  Vec3 position;
+  Vec3 colour;
+  float opacity = 1;
+};
+
+QVector3D ToQt(Vec3 v) { return {v.x, v.y, v.z}; }
+
+template <typename T>
+QByteArray Bytes(const std::vector<T>& items) {
+  return {reinterpret_cast<const char*>(items.data()), static_cast<qsizetype>(items.size() * sizeof(T))};
+}
+
+/// The faces to draw, the highest first: what they hide of the ground then fails the depth test early. The
+/// camera never turns, so a mesh that is not turned either can do without its back.
+std::vector<const Mesh::Face*> FacesToDraw(const Mesh& mesh, bool turned) {
+  std::vector<const Mesh::Face*> faces;
+  for (const Mesh::Face& face : mesh.Faces()) {
+    if (turned || FacesCamera(face.normal)) faces.push_back(&face);
+  }
+  std::ranges::stable_sort(faces, std::greater{},
+                           [&](const Mesh::Face* face) { return mesh.Corners(*face)[0].y; });
+  return faces;
+}
+
+/// Null when there is nothing to draw: Quick 3D crashes on an empty geometry.
+std::unique_ptr<QQuick3DGeometry> MakeGeometry(const Mesh& mesh, bool turned) {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (const Mesh::Face* face : FacesToDraw(mesh, turned)) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vec3 corner : mesh.Corners(*face)) vertices.push_back({corner, Channels(face->colour)});
+    for (std::uint32_t i = 2; i < face->count; ++i)
+      indices.insert(indices.end(), {first, first + i - 1, first + i});
+  }
+  if (indices.empty()) return nullptr;
+
+  using Attribute = QQuick3DGeometry::Attribute;
+  auto geometry = std::make_unique<QQuick3DGeometry>();
+  geometry->setStride(sizeof(Vertex));
+  geometry->addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+  geometry->addAttribute(Attribute::ColorSemantic, offsetof(Vertex, colour), Attribute::F32Type);
+  geometry->addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+  geometry->setVertexData(Bytes(vertices));
+  geometry->setIndexData(Bytes(indices));
+  geometry->setBounds(ToQt(mesh.Min()), ToQt(mesh.Max()));
+  QQmlEngine::setObjectOwnership(geometry.get(), QQmlEngine::CppOwnership);
+  return geometry;
+}
+
+float DashesOf(const Object& object) {
+  const auto count = object.GetPropertyBlock().find("_Cnt");
+  const bool dotted =
+      object.GetMaterial().shader == Material::kDotted && count != object.GetPropertyBlock().end();
+  return dotted ? count->second : 0;
+}
+
+}  // namespace
+
+DrawList::DrawList() { QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership); }
+
+DrawList::~DrawList() = default;
+
+void DrawList::Follow(const Object& root, const Bounds& area) {
+  std::vector<Row> wanted;
+  Collect(root, {}, area, wanted);
+  for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
+    const auto kept = std::ranges::find(wanted, rows_[i].id, &Row::id);
+    if (kept == wanted.end()) {
+      beginRemoveRows({}, i, i);
+      rows_.erase(rows_.begin() + i);
+      endRemoveRows();
+      continue;
+    }
+    if (std::exchange(rows_[i], *kept) != *kept) Q_EMIT dataChanged(index(i), index(i));
+    wanted.erase(kept);
+  }
+  if (wanted.empty()) return;
+  beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + wanted.size()) - 1);
+  rows_.insert(rows_.end(), wanted.begin(), wanted.end());
+  endInsertRows();
+}
+
+int DrawList::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant DrawList::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const Row& row = rows_[index.row()];
+  const Rotation& axes = row.place.rotation;
+  switch (role) {
+    case kGeometry:
+      return QVariant::fromValue<QObject*>(row.geometry);
+    case kPosition:
+      return ToQt(row.place.position);
+    case kRotation:
+      return QQuaternion::fromAxes(ToQt(axes.right), ToQt(axes.up), ToQt(axes.forward));
+    case kScale:
+      return ToQt(row.place.scale);
+    case kDashes:
+      return row.dashes;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> DrawList::roleNames() const {
+  return {{kGeometry, "geometry"},
+          {kPosition, "position"},
+          {kRotation, "rotation"},
+          {kScale, "scale"},
+          {kDashes, "dashes"}};
+}
+
+void DrawList::Collect(const Object& object, const Transform& parent, const Bounds& area,
+                       std::vector<Row>& rows) {
+  if (!object.IsActive()) return;
+  const Transform place = parent * object.Local();
+  const auto& mesh = object.GetMesh();
+  if (mesh && object.GetMaterial().shader != Material::kHidden &&
+      ProjectBox(mesh->Min(), mesh->Max(), place).Overlaps(area)) {
+    if (auto* geometry = GeometryOf(mesh, place.rotation != Rotation{})) {
+      rows.push_back({object.Id(), geometry, place, DashesOf(object)});
+    }
+  }
+  for (const auto& child : object.Children()) Collect(*child, place, area, rows);
+}
+
+QQuick3DGeometry* DrawList::GeometryOf(const std::shared_ptr<const Mesh>& mesh, bool turned) {
+  const auto [entry, added] = geometries_.try_emplace({mesh, turned});
+  if (added) entry->second = MakeGeometry(*mesh, turned);
+  return entry->second.get();
+}
+
+}  // namespace game::world

@@ -1,0 +1,48 @@
+#include "engine/world/Prefab.h"
+
+#include <map>
+
+namespace game::world {
+namespace {
+
+std::map<std::string, Prefab>& Registry() {
+  static std::map<std::string, Prefab> registry;
+  return registry;
+}
+
+}  // namespace
+
+Prefab::Prefab(std::string name, Shape shape, Fitting fitting)
+    : name_(std::move(name)), shape_(std::move(shape)), fitting_(std::move(fitting)) {}
+
+Object& Prefab::Instantiate(Object& parent) const {
+  if (!mesh_) mesh_ = BuildMesh(shape_);
+  Object& copy = parent.AddChild(name_ + "(Clone)", mesh_);
+  if (fitting_) fitting_(copy);
+  return copy;
+}
+
+void Prefabs::Register(const std::string& path, Prefab::Shape shape, Prefab::Fitting fitting) {
+  Registry().try_emplace(path, path.substr(path.rfind('/') + 1), std::move(shape), std::move(fitting));
+}
+
+const Prefab* Prefabs::Find(const std::string& path) {
+  const auto found = Registry().find(path);
+  return found == Registry().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> Prefabs::List(const std::string& folder) {
+  std::vector<std::string> paths;
+  for (const auto& [path, model] : Registry()) {
+    if (path.starts_with(folder) && path.rfind('/') == folder.size()) paths.push_back(path);
+  }
+  return paths;
+}
+
+std::shared_ptr<const Mesh> BuildMesh(const Prefab::Shape& shape) {
+  MeshBuilder builder;
+  shape(builder);
+  return std::make_shared<const Mesh>(std::move(builder).Finish());
+}
+
+}  // namespace game::world

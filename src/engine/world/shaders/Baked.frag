@@ -1,0 +1,5 @@
+VARYING vec3 colour;
+
+void MAIN() {
+    FRAGCOLOR = vec4(colour, 1.0);
+}

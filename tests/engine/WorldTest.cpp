@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <QAbstractItemModel>
+#include <QSignalSpy>
+
+#include "engine/world/MeshPainter.h"
+#include "engine/world/Picking.h"
+#include "engine/world/Prefab.h"
+#include "engine/world/Viewport.h"
+
+namespace game::world {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Rgb kLawn = 0x80C040;
+constexpr Rgb kRed = 0xFF0000;
+
+std::shared_ptr<const Mesh> Tower(float height) {
+  return BuildMesh([height](MeshBuilder& m) { m.Box({}, {2, height, 2}, kRed); });
+}
+
+Object& AddTower(Object& parent, const std::string& name, Vec3 position, float height) {
+  Object& tower = parent.AddChild(name, Tower(height));
+  tower.SetPosition(position);
+  tower.pickable = true;
+  return tower;
+}
+
+TEST(MeshPainter, ShowsTheNearestFaceAndOneShadeForOverlappingShadows) {
+  const auto mesh = BuildMesh([](MeshBuilder& m) {
+    m.Box({0, 0, 0}, {2, 8, 2}, kRed);
+    m.Box({0, 0, 0.5f}, {1, 6, 3}, kRed);
+    m.Ground(Rectangle({}, {9, 12}), kLawn);
+  });
+  const View view{{}, 10, {200, 200}};
+  const Bitmap bitmap = Paint(*mesh, view);
+  const auto pixelAt = [&](Vec3 point) {
+    const Vec2 at = view.ToScreen(point);
+    return bitmap.pixels.at(static_cast<int>(at.y) * bitmap.width + static_cast<int>(at.x));
+  };
+  const std::uint32_t shadow = pixelAt({3, 0, 1.3f});
+
+  EXPECT_EQ(pixelAt({0, 8, 0}), 0xFF000000 | kRed);
+  EXPECT_EQ(pixelAt({3, 0, 4}), 0xFF000000 | kLawn);
+  EXPECT_LT(shadow, 0xFF000000 | kLawn);
+  EXPECT_EQ(pixelAt({3, 0, 0}), shadow) << "where both shadows fall";
+  EXPECT_EQ(pixelAt({5.2f, 0, 0}), 0U) << "a shadow ends with its ground";
+}
+
+TEST(Picking, FindsWhatTheCameraSeesNearestFirst) {
+  Object root;
+  Object& far = AddTower(root, "far", {0, 0, 0}, 4);
+  Object& near = AddTower(root, "near", {4, 0, 4}, 8);
+  Object& empty = root.AddChild("plot");
+  empty.pickable = true;
+  empty.SetPosition({20, 0, 0});
+  empty.AddChild("model", Tower(3)).SetRotation(Rotation::AboutY(180));
+
+  EXPECT_THAT(RaycastAll(root, Project({0, 2, 0})), ElementsAre(&near, &far));
+  EXPECT_THAT(RaycastAll(root, Project({20, 3, 0})), ElementsAre(&empty));
+  EXPECT_THAT(RaycastAll(root, Project({10, 0, 0})), IsEmpty());
+  near.SetActive(false);
+  EXPECT_THAT(RaycastAll(root, Project({0, 2, 0})), ElementsAre(&far));
+}
+
+struct ClickHandler : Component {
+  ClickHandler(Object& object, std::function<void()> run) : Component(object), handler(std::move(run)) {}
+  void OnPointerClick(const Pointer&) override { std::function(handler).operator()(); }
+  std::function<void()> handler;
+};
+
+TEST(PointerRouter, AClickRisesThroughTheTreeEvenWhenItEndsItsObjectButAPinchIsNoClick) {
+  Object root;
+  Object& tower = AddTower(root, "tower", {}, 4);
+  int clicks = 0;
+  root.Add<ClickHandler>([&] { ++clicks; });
+  tower.Add<ClickHandler>([&] { tower.Destroy(); });
+  PointerRouter router(root, [&](const Pointer& at) { return RaycastAll(root, at.canvas); });
+
+  router.TouchDown(1, {});
+  router.TouchDown(2, {});
+  router.TouchUp(2, {});
+  router.TouchUp(1, {});
+  EXPECT_EQ(clicks, 0);
+
+  router.TouchDown(1, {});
+  router.TouchUp(1, {});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(root.Children(), IsEmpty());
+}
+
+TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
+  Viewport viewport(nullptr, "viewport");
+  viewport.Resize({100, 100});
+  viewport.Look({}, 5);
+  Object& seen = AddTower(viewport.Root(), "seen", {}, 4);
+  Object& unseen = AddTower(viewport.Root(), "unseen", {100, 0, 0}, 4);
+  viewport.Root().AddChild("nothing to draw", std::make_shared<Mesh>());
+  viewport.Present();
+  const auto* models = viewport.property("models").value<QAbstractItemModel*>();
+  const QSignalSpy changes(models, &QAbstractItemModel::dataChanged);
+  EXPECT_EQ(models->rowCount(), 1);
+
+  unseen.SetRotation(Rotation::AboutX(10));
+  viewport.Present();
+  EXPECT_EQ(changes.count(), 0);
+
+  seen.SetRotation(Rotation::AboutX(10));
+  viewport.Present();
+  EXPECT_EQ(changes.count(), 1);
+
+  seen.Destroy();
+  viewport.Present();
+  EXPECT_EQ(models->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace game::world
