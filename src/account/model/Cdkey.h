@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Table.h"
+
+namespace game {
+
+/// A redeem code.
+struct Cdkey : Table<Cdkey, wire::Cdkey> {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Table.h"
+
+namespace game {
+
+/// A login account.
+struct User : Table<User, wire::User> {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Table.h"
+
+namespace game {
+
+/// A chat message.
+struct Chat : Table<Chat, wire::Chat> {};
+
+}  // namespace game
