@@ -12,6 +12,7 @@ class TradeTest : public ServiceTest {
     const Msg book = Do(Cmd::MarketLoad, {.Nums = {gid, 50, 0, 1}});
     std::ranges::copy_if(book.DBTables->Markets, std::back_inserter(asks),
                          [](const wire::Market& order) { return order.Num > 0 && order.Quality > 0; });
+    std::ranges::stable_sort(asks, {}, &wire::Market::Price);
     return asks;
   }
 
@@ -162,6 +163,16 @@ TEST_F(TradeTest, SellingMeetsTheBidsOrWaits) {
   ASSERT_TRUE(OwnOrder());
   Do(Cmd::RevokeMarket, {.Num = OwnOrder()->Id});
   EXPECT_EQ(Held(kApples), 200);
+}
+
+TEST_F(TradeTest, TheOwnOffersInTheBookAreBoughtLikeAnyOther) {
+  Do(Cmd::BuyMarket, Purchase(kApples, 100));
+  Do(Cmd::SellMarket, {.MarketMsg = {{kApples, 100, 1, 0, 45, me.stacks.back().Id}}});
+  const std::int64_t before = Cash();
+  Do(Cmd::BuyMarket, Purchase(kApples, 40));
+  EXPECT_EQ(Held(kApples), 40);
+  EXPECT_EQ(OwnOrder()->Numl, 60);
+  EXPECT_EQ(before - Cash(), 10) << "only the tax is lost";
 }
 
 TEST_F(TradeTest, TheDailyQuotaCanBeRaisedOnce) {

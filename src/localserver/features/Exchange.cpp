@@ -24,7 +24,7 @@ struct Quote {
   int hours;  ///< Its size, in hours of a first-level building's output.
 };
 
-// Each side's best price comes first. The orders without a star are the ones automatic trading uses.
+// The orders without a star are the ones automatic trading uses.
 constexpr std::array<Quote, 14> kQuotes{{{kSelling, 0, 0, 5000},
                                          {kSelling, 1, 1, 8},
                                          {kSelling, 2, 1, 20},
@@ -67,23 +67,6 @@ std::vector<wire::Market> SystemOrders(const Turn& turn, const GoodsType& goods)
   return orders;
 }
 
-/// Trades up to `wish.Num` units with the orders of one side that are within `wish.Price` and have at least
-/// `leastStars`, best price first.
-std::vector<Lot> Match(const Turn& turn, const wire::MarketMsg& wish, Side side, int leastStars) {
-  Player& player = turn.player;
-  if (std::exchange(player.bookHour, turn.now / kHour) != turn.now / kHour) player.bookUse.clear();
-  std::vector<Lot> lots;
-  for (const wire::Market& order : SystemOrders(turn, GoodsOf(wish.Gid))) {
-    const bool inReach = side == kSelling ? order.Price <= wish.Price : order.Price >= wish.Price;
-    const std::int64_t units = std::min(wish.Num - UnitsIn(lots), order.Num * side);
-    if (!inReach || units <= 0 || order.Quality < leastStars) continue;
-    player.bookUse[order.Id] += units;
-    // In single precision, like the client's buy button.
-    lots.push_back({wish.Gid, order.Quality, units, order.Price * static_cast<float>(units)});
-  }
-  return lots;
-}
-
 std::int64_t Bill(double money) { return ToLong(std::ceil(static_cast<float>(money))); }
 
 /// Takes the money for a purchase, which counts against the day's quota.
@@ -106,6 +89,57 @@ void Earn(const Turn& turn, const std::vector<Lot>& lots, int buildingId = 0) {
   Book(turn, -ToLong(std::ceil(tax)), {Topic::Tax, "交易税费:" + goods.Name, {}, buildingId});
 }
 
+Lot LotOf(const wire::Market& order) { return {order.Gid, order.Quality, std::abs(order.Num), order.Cost}; }
+
+/// What the company sees of a goods: the exchange's orders, then its own.
+std::vector<wire::Market> OrderBook(const Turn& turn, const GoodsType& goods) {
+  std::vector<wire::Market> book = SystemOrders(turn, goods);
+  for (const wire::Market& order : turn.player.orders) {
+    if (order.Gid == goods.Id) book.push_back(order);
+  }
+  return book;
+}
+
+/// Carries out the company's side of `units` of one of its standing orders.
+void FillOwnOrder(const Turn& turn, wire::Market& order, std::int64_t units) {
+  Lot lot = LotOf(order);
+  lot.cost *= static_cast<double>(units) / static_cast<double>(lot.units);
+  lot.units = units;
+  const Side side = order.Num > 0 ? kSelling : kBuying;
+  if (side == kSelling) {
+    Earn(turn, {{lot.gid, lot.quality, units, order.Price * static_cast<double>(units)}});
+  } else {
+    Stock(turn, lot);
+  }
+  order.Cost -= lot.cost;
+  order.Numl = order.Num -= units * side;
+  if (order.Num == 0) turn.player.orders.Remove(order.Id);
+}
+
+/// Trades up to `wish.Num` units with the orders of one side that are within `wish.Price` and have at least
+/// `leastStars`, best price first. The company's own orders take part, as they do in the client's estimate.
+std::vector<Lot> Match(const Turn& turn, const wire::MarketMsg& wish, Side side, int leastStars) {
+  Player& player = turn.player;
+  if (std::exchange(player.bookHour, turn.now / kHour) != turn.now / kHour) player.bookUse.clear();
+  std::vector<wire::Market> book = OrderBook(turn, GoodsOf(wish.Gid));
+  SortBy(book, [side](const wire::Market& order) { return side == kSelling ? order.Price : -order.Price; });
+
+  std::vector<Lot> lots;
+  for (const wire::Market& order : book) {
+    const bool inReach = side == kSelling ? order.Price <= wish.Price : order.Price >= wish.Price;
+    const std::int64_t units = std::min(wish.Num - UnitsIn(lots), order.Num * side);
+    if (!inReach || units <= 0 || order.Quality < leastStars) continue;
+    if (wire::Market* own = player.orders.Find(order.Id)) {
+      FillOwnOrder(turn, *own, units);
+    } else {
+      player.bookUse[order.Id] += units;
+    }
+    // In single precision, like the client's buy button.
+    lots.push_back({wish.Gid, order.Quality, units, order.Price * static_cast<float>(units)});
+  }
+  return lots;
+}
+
 /// An order's Cost is what it holds: the money of a purchase, or the cost of the goods for sale.
 void PlaceOrder(const Turn& turn, Side side, const Lot& lot, float price) {
   constexpr int kMostOrders = 50;
@@ -125,8 +159,6 @@ void PlaceOrder(const Turn& turn, Side side, const Lot& lot, float price) {
                      .Lasttime = turn.now,
                      .Numl = lot.units * side});
 }
-
-Lot LotOf(const wire::Market& order) { return {order.Gid, order.Quality, std::abs(order.Num), order.Cost}; }
 
 wire::MarketMsg CheckedWish(const Call& call) {
   Require(call.request.MarketMsg.has_value(), ErrorMsg::参数错误);
@@ -192,13 +224,8 @@ void FillRestingOrders(const Turn& turn) {
   for (const wire::Market& order : orders) {
     const float reference = GoodsOf(order.Gid).Price;
     const bool isFair = order.Num > 0 ? order.Price <= reference : order.Price >= reference;
-    if (!isFair || turn.now - order.Lasttime < kHour) continue;
-    if (order.Num > 0) {
-      Earn(turn, {{order.Gid, order.Quality, order.Num, order.Price * static_cast<double>(order.Num)}});
-    } else {
-      Stock(turn, LotOf(order));
-    }
-    turn.player.orders.Remove(order.Id);
+    if (isFair && turn.now - order.Lasttime >= kHour)
+      FillOwnOrder(turn, *turn.player.orders.Find(order.Id), std::abs(order.Num));
   }
 }
 
@@ -211,10 +238,7 @@ void OnMarketLoad(Call& call) {
   const GoodsType& goods = Existing(TheWorld().goods, call.Argument(0), ErrorMsg::参数错误);
   FillRestingOrders(call);
   wire::Put(call.reply, TradeOf(call, goods));
-  for (const wire::Market& order : SystemOrders(call, goods)) wire::Put(call.reply, order);
-  for (const wire::Market& order : call.player.orders) {
-    if (order.Gid == goods.Id) wire::Put(call.reply, order);
-  }
+  for (const wire::Market& order : OrderBook(call, goods)) wire::Put(call.reply, order);
 }
 
 void OnBuyMarket(Call& call) {
