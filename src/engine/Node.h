@@ -36,6 +36,7 @@ class Node : public QObject, public Owner {
   QML_UNCREATABLE("Views own their controls")
   Q_PROPERTY(bool active READ IsActiveSelf NOTIFY activeChanged)
   Q_PROPERTY(QVariant color READ ColorForQml NOTIFY colorChanged)
+  Q_PROPERTY(QPointF offset READ Offset NOTIFY poseChanged)
 
  public:
   Node(Node* parent, std::string name);
@@ -70,6 +71,8 @@ class Node : public QObject, public Owner {
   void SetScale(float scale);
   void SetOpacity(float opacity);
   void SetOffset(QPointF offset);
+  void Rise(float distance) { SetOffset(offset_ - QPointF(0, distance)); }
+  void Fade(float amount) { SetOpacity(opacity_ - amount); }
   float Scale() const { return scale_; }
   float Opacity() const { return opacity_; }
   QPointF Offset() const { return offset_; }

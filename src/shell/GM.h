@@ -6,6 +6,10 @@
 
 namespace game {
 
+namespace ui {
+class Button;
+}
+
 /// The game manager: one object for the whole run, and the static facade that every screen uses. Sending and
 /// listening (`SendMsg`, `AddListener`…) come from Requests; each concern below has a source file of its own.
 class GM : public Owner, public Requests {
@@ -30,6 +34,22 @@ class GM : public Owner, public Requests {
 
   /// Defers an action until the company's data is there. Any thread may call it.
   static void ActionOnLoadData(Action<> act);
+
+  // GMMessages.cpp. The texts are markup: pass what players wrote through EscapeMarkup.
+
+  static void ShowMsgBox(std::string msg, Action<> act_ok = {}, std::string title = "提示", int height = 600,
+                         Action<> act_no = {});
+
+  /// A floating toast, and a line on the toast stack.
+  static void ShowMsgInfo(const std::string& msg);
+
+  /// A line on the toast stack only.
+  static void ShowInfo(const std::string& msg);
+
+  /// A delayed call that goes on waiting when the caller's window closes.
+  static void VornWaitGM(float seconds, Action<> act);
+
+  static void 按钮禁用_秒(ui::Button* btn, float seconds = 1);
 
  private:
   static ConcurrentQueue<Action<>> ActionList;

@@ -6,7 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Sprite.h"
+
 namespace game {
+
+namespace ui {
+class Image;
+}
 
 inline constexpr int kSecondsPerMinute = 60;
 inline constexpr int kSecondsPerHour = 3600;
@@ -34,6 +40,9 @@ class GT {
 
   /// The device's own seconds since then, with their fraction.
   static double TotalSeconds();
+
+  /// Game time with its fraction, for what moves smoothly.
+  static double FractionalSeconds() { return TotalSeconds() - 1 - SecondsService; }
 
   /// The day number by the device's calendar; 2024-01-01 is day 1.
   static int GetDays();
@@ -69,6 +78,21 @@ class GT {
 
   /// 12.50% for 0.125.
   static std::string FPer(double per, int n = 2);
+
+  // GTResources.cpp
+
+  /// The picture at a resource path; no picture, and a log line, when there is none.
+  static Sprite LoadSprite(const std::string& res);
+
+  /// The picture that was downloaded from `url`, if any; and keeping the bytes of one.
+  static Sprite LoadSpriteByWeb(const std::string& url);
+  static Sprite SetSpriteByWeb(const std::string& url, std::string_view bytes);
+
+  /// 32 lower-case hexadecimal digits.
+  static std::string Md5(std::string_view str);
+
+  /// Gives the image its picture's own size.
+  static void ResetSprite(ui::Image& image);
 
  private:
   static std::string FormatCount(std::int64_t num, int len);

@@ -22,7 +22,8 @@ void Button::Tap() {
   for (const Action<>& handler : std::vector(handlers_)) handler();
 }
 
-void Button::tap() {
+void Button::tap(QPointF position) {
+  lastTap_ = position;
   if (AcceptsInput()) Guarded([this] { Tap(); });
 }
 

@@ -34,13 +34,17 @@ class Button : public Node {
 
   void Tap() override;
 
-  /// A tap from the screen.
-  Q_INVOKABLE void tap();
+  /// A tap from the screen, at a point of the canvas.
+  Q_INVOKABLE void tap(QPointF position);
 
  Q_SIGNALS:
   void stateChanged();
 
+ protected:
+  QPointF LastTapPosition() const { return lastTap_; }
+
  private:
+  QPointF lastTap_;
   std::vector<Action<>> handlers_;
   bool interactable_ = true;
   bool enabled_ = true;

@@ -58,9 +58,10 @@ void Widget::SetControl(Node* control) {
   Q_EMIT controlChanged();
 }
 
-QRectF Widget::CanvasRect() const {
-  const QQuickItem* canvas = Stage::CanvasOf(*this);
-  return mapRectToItem(canvas, boundingRect());
+QRectF Widget::CanvasRect() const { return mapRectToItem(Stage::CanvasOf(*this), boundingRect()); }
+
+QPointF Widget::mapToCanvas(QQuickItem* from, double x, double y) const {
+  return from->mapToItem(Stage::CanvasOf(*this), {x, y});
 }
 
 QJSValue Widget::Names() {

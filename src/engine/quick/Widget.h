@@ -25,6 +25,7 @@ class Widget : public QQuickItem, public Placement {
   void ResetControl() { SetControl(nullptr); }
 
   QRectF CanvasRect() const override;
+  Q_INVOKABLE QPointF mapToCanvas(QQuickItem* from, double x, double y) const;
 
  Q_SIGNALS:
   void controlChanged();

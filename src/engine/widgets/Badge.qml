@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A dot on a button's corner that calls for attention, with an optional Text control as its `caption`.
 Widget {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A gauge, with an optional Text control as its `caption`.
 Widget {

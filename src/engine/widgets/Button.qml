@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A raised button. Its caption is `text`, or the Text control given as `caption`; children go on its face.
 TapArea {

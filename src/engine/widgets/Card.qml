@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A raised surface inside a window.
 Rectangle {

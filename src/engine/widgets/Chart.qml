@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Dawnport.Engine
 
 // A line chart with a filled area. The control supplies the points and ticks as fractions of the plot.
 Widget {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A tick box with its caption. The control is the button; `mark` is the node whose being active is the tick.
 TapArea {

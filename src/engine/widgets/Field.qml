@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A one-line text field.
 Widget {

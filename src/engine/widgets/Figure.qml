@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A grey caption with its value: "库存: 1,200". The control is the value.
 Item {

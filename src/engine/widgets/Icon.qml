@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A symbol of the icon font; `text` is its name, such as "close".
 Label {

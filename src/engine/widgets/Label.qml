@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // All text on screen. `text` is the template's own, shown until the control is set.
 Widget {

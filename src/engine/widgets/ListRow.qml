@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // The root of a row's template. The list hands it its control.
 Widget {

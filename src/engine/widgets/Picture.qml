@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A picture by its control, or by the template's own `path` or `emoji` until the control is set.
 Widget {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A scrolling list. The delegate's root is a ListRow; `emptyText` stands in for no rows.
 Widget {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // Scrolls content that may be taller than its room. Give it the `contentHeight`.
 Flickable {

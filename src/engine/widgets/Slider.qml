@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 Widget {
     id: root

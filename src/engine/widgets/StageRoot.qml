@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // Fits the canvas to the window. A tall window gets a taller canvas; a wide one gets margins.
 Rectangle {

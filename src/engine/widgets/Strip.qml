@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A short list that does not scroll: all its rows are made, `columns` to a line, and it takes their size.
 Widget {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // One of a row of choices; the control's selected state marks it.
 TapArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // Makes its area a button, with no look of its own. What a finger can hit is never smaller than Theme.tapSize.
 Widget {
@@ -16,10 +17,10 @@ Widget {
         anchors.centerIn: parent
         width: root.compact ? root.width : Math.max(root.width, Theme.tapSize)
         height: root.compact ? root.height : Math.max(root.height, Theme.tapSize)
-        onClicked: {
+        onClicked: mouse => {
             // Taking the focus ends the editing of a field before the button reads it.
             root.forceActiveFocus()
-            root.button?.tap()
+            root.button?.tap(root.mapToCanvas(finger, mouse.x, mouse.y))
         }
     }
 }

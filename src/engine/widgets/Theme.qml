@@ -78,6 +78,7 @@ QtObject {
     readonly property int titleHeight: 120
     readonly property int windowWidth: 1032
     readonly property int windowInset: 150
+    readonly property int bottomBarHeight: 290
     readonly property int cardHeight: 208
     readonly property int tileSize: 152
     readonly property int barHeight: 44

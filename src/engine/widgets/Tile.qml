@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A picture on the cream tile of cards and headers.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A scrolling grid. The delegate's root is a ListRow of `cellWidth` by `cellHeight`.
 Widget {

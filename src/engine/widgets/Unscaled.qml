@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // Covers its parent with an item measured in window pixels, for 3D, which renders at its item's size.
 Item {

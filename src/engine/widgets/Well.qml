@@ -1,4 +1,5 @@
 import QtQuick
+import Dawnport.Engine
 
 // A sunken surface inside a window.
 Rectangle {

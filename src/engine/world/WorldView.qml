@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Dawnport.Engine
 
 // Shows a Viewport. Light and shadow are baked into the meshes, so the scene has no lights.
 ViewportWidget {

@@ -1,0 +1,6 @@
+import Dawnport.Engine
+
+Gauge {
+    fill: ui._value
+    caption: ui._value_text
+}

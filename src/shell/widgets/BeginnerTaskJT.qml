@@ -1,0 +1,20 @@
+import QtQuick
+import Dawnport.Engine
+
+// The arrow's tip is the middle of the lower edge.
+Widget {
+    id: root
+
+    implicitWidth: Theme.tileSize
+    implicitHeight: Theme.tileSize
+
+    Icon {
+        control: root.ui.arrow
+        anchors.fill: parent
+        text: "forward"
+        rotation: 90
+        size: Theme.tileSize
+        color: Theme.accent
+        outline: Theme.ink
+    }
+}

@@ -1,0 +1,6 @@
+import Dawnport.Engine
+
+Gauge {
+    fill: ui.image_value
+    caption: ui.text_value
+}

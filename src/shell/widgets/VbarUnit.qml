@@ -1,0 +1,6 @@
+import Dawnport.Engine
+
+Gauge {
+    fill: ui._value_img
+    caption: ui._value_text
+}

@@ -1,0 +1,6 @@
+import Dawnport.Engine
+
+Check {
+    mark: ui.Choice
+    caption: ui.text1
+}

@@ -1,0 +1,200 @@
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "base/Failure.h"
+#include "base/Strings.h"
+#include "engine/Markup.h"
+#include "engine/Scenes.h"
+#include "shell/GM.h"
+#include "shell/GT.h"
+#include "support/Inspection.h"
+#include "support/Sampler.h"
+#include "support/UiTest.h"
+#include "support/core/LogCapture.h"
+
+namespace game::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Engine = UiTest;
+
+struct Probe : BaseMono {
+  using BaseMono::BaseMono;
+  void Awake() override { calls += "awake "; }
+  void OnEnable() override { calls += "enable "; }
+  void OnDisable() override { calls += "disable "; }
+  void Start() override { calls += "start "; }
+  void Update(float) override { calls += "update "; }
+
+  std::string calls;
+};
+
+TEST_F(Engine, HooksFollowActivationAndWaitsEndWithIt) {
+  auto& probe = ui::Scenes::Persistent().Add<Probe>();
+  const Action<> note{&probe, [&] { probe.calls += "waited "; }};
+  probe.VornWait(kFrame, note);
+  probe.SetActive(false);
+  probe.VornWait(kFrame, note);
+  Step();
+  probe.SetActive(true);
+  probe.VornWait(2 * kFrame, note);
+  Step(2 * kFrame);
+  EXPECT_EQ(probe.calls, "awake enable disable enable start update update waited ");
+}
+
+TEST_F(Engine, AFailingTapDelayOrStepIsLoggedAndTheGameGoesOn) {
+  const LogCapture log;
+  auto& page = OpenSampler().widgets;
+  int frames = 0;
+  page.button.OnClick({&page, [] { throw Failure("bad tap"); }});
+  ui::FrameClock::After(0, {&page, [] { throw Failure("bad delay"); }});
+  ui::FrameClock::EveryFrame({&page, [](float) { throw 42; }});
+  ui::FrameClock::EveryFrame({&page, [&](float) { ++frames; }});
+  Tap(page.button);
+  Tap(page.button);
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(log.Count("bad tap"), 2);
+  EXPECT_EQ(log.Count("bad delay"), 1);
+  EXPECT_EQ(log.Count("unknown failure"), 2);
+}
+
+TEST(Markup, HonoursOnlyColourBoldAndLineBreaks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<color=#FF0000>a</color>", "<font color=\"#FF0000\">a</font>"},
+      {"<color='#00ff00'><b>a</b>", "<font color=\"#00ff00\"><b>a</b>"},
+      {"a\r\nb\nc", "a<br>b<br>c"},
+      {"<color=#12\"456>", "&lt;color=#12\"456&gt;"},
+      {"<color=#123", "&lt;color=#123"},
+      {"&#60;img", "&amp;#60;img"},
+  };
+  for (const auto& [markup, styled] : cases) EXPECT_EQ(ui::MarkupToStyledText(markup), styled);
+}
+
+TEST_F(Engine, ForeignTagsAndPlayersMarkupAreShownAsWritten) {
+  ui::Text& text = OpenSampler().widgets.text;
+  const std::string image = "<img src=\"http://127.0.0.1:1/a.png\">";
+  text.SetRich(image + "<b>" + EscapeMarkup("</b>&lt;") + "</b>");
+  EXPECT_THAT(Texts(), Contains(image + "</b>&lt;"));
+  text.Set("<b>甲</b>");
+  EXPECT_THAT(Texts(), Contains("<b>甲</b>"));
+}
+
+TEST_F(Engine, APictureNameCannotLeaveItsFolder) {
+  EXPECT_TRUE(GT::LoadSprite("Images/lumo/logo/logo32"));
+  EXPECT_FALSE(GT::LoadSprite("Images/lumo/goods/../logo/logo32"));
+  EXPECT_FALSE(GT::SetSpriteByWeb("http://host/a.png", "not a picture"));
+  EXPECT_EQ(GT::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Engine, TakesTouchChineseTypingAndSliding) {
+  auto& page = OpenSampler().widgets;
+  Settle();
+  TouchAt(page.choice.Rect()->center());
+  EXPECT_TRUE(page.choice.IsChoice());
+
+  Type(page.field, "晨光实业");
+  Type(page.field, "海湾");
+  EXPECT_EQ(page.field.Get(), "海湾");
+  page.field.Set("改写");
+  EXPECT_EQ(Window().activeFocusItem()->property("text").toString(), "改写");
+
+  float volume = 0;
+  page.slider.OnChanged({&page, [&](float value) { volume = value; }});
+  Drag(page.slider.Rect()->center(), page.slider.Rect()->bottomRight());
+  EXPECT_EQ(volume, 1);
+}
+
+TEST_F(Engine, ALongListMakesItemsOnlyForRowsInSightAndKeepsItsPlace) {
+  auto& list = OpenSampler(1).list;
+  list.FillWith(5000);
+  Settle();
+  EXPECT_LT(std::ranges::count_if(list.rows.Rows(), [](auto* row) { return row->Rect().has_value(); }), 10);
+
+  Tap(list.rows.Rows()[4000]->pick);
+  EXPECT_EQ(list.picked, 4000);
+  list.FillWith(4500);
+  EXPECT_TRUE(Shows("第4000行"));
+  list.FillWith(0);
+  Step();
+  EXPECT_TRUE(Shows("暂无内容"));
+}
+
+TEST_F(Engine, AListScrollsByDragAndWheelAndADragIsNoTap) {
+  auto& list = OpenSampler(1).list;
+  list.FillWith(50);
+  Settle();
+  const QPointF start = list.rows.Rows()[5]->pick.Rect()->center();
+  Drag(start, start - QPointF(0, 700));
+  EXPECT_FALSE(Shows("第0行"));
+  EXPECT_EQ(list.picked, -1);
+  StepUntil([&] {
+    Wheel(start, 5);
+    return Shows("第0行");
+  });
+}
+
+TEST_F(Engine, ARowMayRefillItsOwnList) {
+  auto& list = OpenSampler(1).list;
+  list.FillWith(5);
+  SamplerRow& last = *list.rows.Rows().back();
+  last.pick.OnClick({&last, [&] {
+                       list.FillWith(1);
+                       last.name.Set("still here");
+                     }});
+  Tap(last.pick);
+  Step();
+  EXPECT_EQ(list.rows.Count(), 1);
+}
+
+TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
+  auto& page = OpenSampler().widgets;
+  page.progress._InitShowTime(0, 1);
+  Settle();
+  // Qt asks for a frame by a short timer; any that is due has come by the time a longer one ends.
+  const auto letRequestsArrive = [] { QTest::qWait(50); };
+  letRequestsArrive();
+  const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+  Step(5);
+  letRequestsArrive();
+  EXPECT_EQ(frames.count(), 0);
+  page.text.Set("changed");
+  StepUntil([&] { return frames.count() > 0; });
+}
+
+TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {
+  auto& sampler = OpenSampler();
+  for (const auto& [window, canvasHeight] : {std::pair{QSize(360, 840), 2520}, {QSize(1200, 960), 1920}}) {
+    Window().resize(window);
+    Settle();
+    EXPECT_EQ(sampler.Rect()->toRect(), QRect(0, 0, 1080, canvasHeight));
+    const bool before = sampler.widgets.choice.IsChoice();
+    Tap(sampler.widgets.choice);
+    EXPECT_NE(sampler.widgets.choice.IsChoice(), before);
+  }
+}
+
+TEST(Chart, MarksRoundValuesWithinItsRange) {
+  ui::Chart chart(nullptr, "chart");
+  chart.Set({.minimum = 3, .maximum = 87});
+  EXPECT_THAT(chart.Ticks(), ElementsAre(20, 40, 60, 80));
+  chart.Set({.minimum = 0, .maximum = 0});
+  EXPECT_THAT(chart.Ticks(), ElementsAre(0));
+}
+
+TEST_F(Engine, TheInspectionFindsWhatItIsFor) {
+  auto& list = OpenSampler(1).list;
+  const ui::Text stray(&list, "stray");
+  list.FillWith(2);
+  list.rows.Rows()[0]->name.Set(std::string(100, 'w'));
+  list.rows.Rows()[1]->name.Set("<b>a</b>");
+  Settle();
+  EXPECT_THAT(Defects(list),
+              ElementsAre(HasSubstr("binds list/stray"), HasSubstr("is cut"), HasSubstr("raw")));
+}
+
+}  // namespace
+}  // namespace game::test
