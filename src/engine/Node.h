@@ -30,6 +30,8 @@ class Placement {
 /// One object of a scene: a control, a group or a view. It holds state and knows nothing of how it looks; a
 /// template's widget finds it by name and follows it. A node is a member of its parent, or is owned by a
 /// Layer or List.
+///
+/// Classes that QML sees name their base in full, or the QML tools do not find it.
 class Node : public QObject, public Owner {
   Q_OBJECT
   QML_NAMED_ELEMENT(Control)

@@ -5,7 +5,7 @@
 namespace game::ui {
 
 /// A gauge, from empty (0) to full (1).
-class Bar : public Node {
+class Bar : public game::ui::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(BarControl)
   QML_UNCREATABLE("Views own their controls")
@@ -26,7 +26,7 @@ class Bar : public Node {
 };
 
 /// A gauge that the player drags.
-class Slider : public Bar {
+class Slider : public game::ui::Bar {
   Q_OBJECT
   QML_NAMED_ELEMENT(SliderControl)
   QML_UNCREATABLE("Views own their controls")

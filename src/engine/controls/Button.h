@@ -4,7 +4,7 @@
 
 namespace game::ui {
 
-class Button : public Node {
+class Button : public game::ui::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(ButtonControl)
   QML_UNCREATABLE("Views own their controls")

@@ -5,7 +5,7 @@
 namespace game::ui {
 
 /// A line chart with the area below the line filled and a label at every point.
-class Chart : public Node {
+class Chart : public game::ui::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChartControl)
   QML_UNCREATABLE("Views own their controls")

@@ -9,7 +9,7 @@ namespace game::ui {
 
 /// A picture. Until it is first set, the template's own is shown; after that, no picture shows the neutral
 /// one.
-class Image : public Node {
+class Image : public game::ui::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(ImageControl)
   QML_UNCREATABLE("Views own their controls")

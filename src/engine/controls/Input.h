@@ -5,7 +5,7 @@
 namespace game::ui {
 
 /// A one-line text field.
-class Input : public Node {
+class Input : public game::ui::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(InputControl)
   QML_UNCREATABLE("Views own their controls")

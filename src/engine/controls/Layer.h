@@ -9,7 +9,7 @@ namespace game::ui {
 
 /// Owns views that come and go, such as windows and toasts. Each is shown by its own template, the last on
 /// top.
-class Layer : public Node {
+class Layer : public game::ui::Node {
   Q_OBJECT
   QML_ANONYMOUS
 

@@ -10,7 +10,7 @@ namespace game::ui {
 
 /// Rows that share one template. Every row is an object with its own state, but only those in sight get
 /// items.
-class List : public Node {
+class List : public game::ui::Node {
   Q_OBJECT
   Q_MOC_INCLUDE(<QAbstractItemModel>)
   QML_NAMED_ELEMENT(ListControl)

@@ -5,7 +5,7 @@
 namespace game::ui {
 
 /// A text. Until it is first set, the template's own text is shown.
-class Text : public Node {
+class Text : public game::ui::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(TextControl)
   QML_UNCREATABLE("Views own their controls")

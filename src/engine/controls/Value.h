@@ -5,7 +5,7 @@
 namespace game::ui {
 
 /// A flag or number that a template reads, as `root.ui.name?.value`, to choose its look or size.
-class Value : public Node {
+class Value : public game::ui::Node {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(double value READ Get NOTIFY valueChanged)

@@ -7,7 +7,7 @@ namespace game::ui {
 /// Shows a page by the template named after its class. The template is made only when the page is first
 /// shown, which keeps a window of many pages quick to open. It fills this item, and its implicit size is
 /// ours.
-class Embed : public Widget {
+class Embed : public game::ui::Widget {
   Q_OBJECT
   QML_ELEMENT
 

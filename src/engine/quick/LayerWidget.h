@@ -7,7 +7,7 @@
 namespace game::ui {
 
 /// Shows the views of a ui::Layer, each by the template named after its class. A template places itself.
-class LayerWidget : public Widget {
+class LayerWidget : public game::ui::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(Layer)
 

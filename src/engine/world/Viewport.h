@@ -16,7 +16,7 @@ class DrawList;
 
 /// The control that shows a 3D scene. It owns the scene's objects, and is drawn again only when its view or
 /// something within that view has changed.
-class Viewport : public ui::Node {
+class Viewport : public game::ui::Node {
   Q_OBJECT
   Q_MOC_INCLUDE(<QAbstractItemModel>)
   QML_NAMED_ELEMENT(ViewportControl)

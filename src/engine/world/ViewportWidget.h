@@ -8,7 +8,7 @@ class PointerRouter;
 struct Pointer;
 
 /// Gives a Viewport its size and the mouse, wheel and touch events of its area.
-class ViewportWidget : public ui::Widget {
+class ViewportWidget : public game::ui::Widget {
   Q_OBJECT
   QML_ELEMENT
 

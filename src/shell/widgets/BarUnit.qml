@@ -1,5 +1,3 @@
-import Dawnport.Engine
-
 Gauge {
     fill: ui._value
     caption: ui._value_text

@@ -1,5 +1,3 @@
-import Dawnport.Engine
-
 Gauge {
     fill: ui.image_value
     caption: ui.text_value

@@ -1,5 +1,3 @@
-import Dawnport.Engine
-
 Gauge {
     fill: ui._value_img
     caption: ui._value_text
