@@ -42,7 +42,7 @@ Result Divide(A dividend, B divisor) {
   return dividend / divisor;
 }
 
-/// Whole-number sum and difference. They throw when the result overflows.
+/// Whole-number sum, difference and product. They throw when the result overflows.
 template <std::signed_integral T>
 T CheckedAdd(T a, std::type_identity_t<T> b) {
   if (__builtin_add_overflow(a, b, &a)) throw Failure("sum overflows");
@@ -52,6 +52,12 @@ T CheckedAdd(T a, std::type_identity_t<T> b) {
 template <std::signed_integral T>
 T CheckedSubtract(T a, std::type_identity_t<T> b) {
   if (__builtin_sub_overflow(a, b, &a)) throw Failure("difference overflows");
+  return a;
+}
+
+template <std::signed_integral T>
+T CheckedMultiply(T a, std::type_identity_t<T> b) {
+  if (__builtin_mul_overflow(a, b, &a)) throw Failure("product overflows");
   return a;
 }
 
