@@ -48,14 +48,16 @@ Ref<BuildConfig> BuildConfig::GetSellBuild(const Ref<GoodsConfig>& cfg) {
 }
 
 std::array<int, 4> BuildConfig::GetWorkerNums(int lv) {
-  return {CheckedMultiply(lv, kWorkersPerLv), CheckedMultiply(lv, kManagersPerLv), kWorkersPerLv, kManagersPerLv};
+  return {CheckedMultiply(lv, kWorkersPerLv), CheckedMultiply(lv, kManagersPerLv), kWorkersPerLv,
+          kManagersPerLv};
 }
 
 std::string BuildConfig::GetInfos(const Ref<Building>& b) {
   const Ref<Company> own = Company::Self();
   const float shareOfCompany = static_cast<float>(b->Lv) / static_cast<float>(own->BuildLvAll);
   return Format("<b>工资:</b> {0}/h \r\n<b>工人:</b> {1} \r\n<b>管理人员:</b> {2}", GT::FMoney(b->Wages()),
-                GT::FNum(CheckedMultiply(b->Lv, kWorkersPerLv)), GT::FNum(shareOfCompany * static_cast<float>(own->WorkerMgrNum())));
+                GT::FNum(CheckedMultiply(b->Lv, kWorkersPerLv)),
+                GT::FNum(shareOfCompany * static_cast<float>(own->WorkerMgrNum())));
 }
 
 Sprite BuildConfig::LoadSprite(std::string_view name) {

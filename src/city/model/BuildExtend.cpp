@@ -36,7 +36,8 @@ Ref<BuildExtend> BuildExtend::GetOrNew(int id) {
 }
 
 std::string BuildExtend::Need2Info(const NeedGoodsItem& need) {
-  return Format("{0},{1},{2},{3},{4:.7G}", need.IsBuy ? "0" : "1", need.Gid, need.Quality, FormatFixed(need.Num, 0), need.Price);
+  return Format("{0},{1},{2},{3},{4:.7G}", need.IsBuy ? "0" : "1", need.Gid, need.Quality,
+                FormatFixed(need.Num, 0), need.Price);
 }
 
 std::vector<NeedGoodsItem> BuildExtend::GetNeeds() const {

@@ -10,7 +10,8 @@ namespace game {
 struct NeedGoodsItem;
 
 /// What does not fit into a building's record; its Id is the building's. By the building's kind, `Info` holds
-/// a mine's abundance values, a shop's selection, a sales office's orders or the storage centre's supply lines.
+/// a mine's abundance values, a shop's selection, a sales office's orders or the storage centre's supply
+/// lines.
 struct BuildExtend : Table<BuildExtend, wire::BuildExtend> {
   /// The cached record, or an empty one of the own company that is not cached.
   static Ref<BuildExtend> GetOrNew(int id);

@@ -62,7 +62,8 @@ Ref<Building> Building::NewBuild(int bid) { return New({.Cid = Company::Cid, .Bi
 
 float Building::Cv() {
   float value = 0;
-  for (const Ref<Building>& b : ListByCid(Company::Cid)) value += b->Config()->Money * static_cast<float>(b->Lv);
+  for (const Ref<Building>& b : ListByCid(Company::Cid))
+    value += b->Config()->Money * static_cast<float>(b->Lv);
   return value;
 }
 

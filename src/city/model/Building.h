@@ -29,8 +29,8 @@ enum class BAct {
 /// What can be done with one order slot of a sales office.
 enum class SalesAct { 寻找, 交付, 拒绝, 取消寻找 };
 
-/// One building of a company. What needs a record that is not cached (its type, its company) throws a Failure.
-/// `Building::New(*building)` makes a copy for what-if figures.
+/// One building of a company. What needs a record that is not cached (its type, its company) throws a
+/// Failure. `Building::New(*building)` makes a copy for what-if figures.
 struct Building : Table<Building, wire::Building> {
   /// A centre above this level acts as one of this level.
   static constexpr int kMaxCentreLv = 5;
@@ -131,13 +131,17 @@ struct Building : Table<Building, wire::Building> {
   /// Finishes a running construction at once.
   void SendQuickly() const;
 
-  void SendMakeMsg(const Ref<GoodsConfig>& gCfg, int num, int quality, bool isAutoBuy, int goon, const ReplyHandler& callback = {}) const;
-  void SendSellMsg(const Ref<GoodsConfig>& gCfg, int num, float price, bool isAutoBuy, int goon, const ReplyHandler& callback = {}) const;
+  void SendMakeMsg(const Ref<GoodsConfig>& gCfg, int num, int quality, bool isAutoBuy, int goon,
+                   const ReplyHandler& callback = {}) const;
+  void SendSellMsg(const Ref<GoodsConfig>& gCfg, int num, float price, bool isAutoBuy, int goon,
+                   const ReplyHandler& callback = {}) const;
 
   /// Sets a shop's selection; `info` holds the goods' ids, joined with ",".
-  void SendSellGoodsNew(std::string info, bool modify, bool qualityDescending, const ReplyHandler& callback = {}) const;
+  void SendSellGoodsNew(std::string info, bool modify, bool qualityDescending,
+                        const ReplyHandler& callback = {}) const;
 
-  void SendSalesBuilding(int idx, SalesAct sact, bool qualityDescending, const ReplyHandler& callback = {}) const;
+  void SendSalesBuilding(int idx, SalesAct sact, bool qualityDescending,
+                         const ReplyHandler& callback = {}) const;
 
   /// Continuous operation, and automatic selling of the output: above 0 is on.
   void SendGoon(int goon, const ReplyHandler& callback = {}) const;

@@ -63,23 +63,29 @@ void Building::SendQuickly() const {
   }
 }
 
-void Building::SendMakeMsg(const Ref<GoodsConfig>& gCfg, int num, int quality, bool isAutoBuy, int goon, const ReplyHandler& callback) const {
+void Building::SendMakeMsg(const Ref<GoodsConfig>& gCfg, int num, int quality, bool isAutoBuy, int goon,
+                           const ReplyHandler& callback) const {
   const MakeGoods order{.BuId = Id, .Gid = gCfg->Id, .Num = num, .Quality = quality};
   GM::SendMsg(Cmd::BuildMakeGoods, {.Num = Flag(isAutoBuy), .Nums = {goon}, .MakeGoods = order}, callback);
 }
 
-void Building::SendSellMsg(const Ref<GoodsConfig>& gCfg, int num, float price, bool isAutoBuy, int goon, const ReplyHandler& callback) const {
+void Building::SendSellMsg(const Ref<GoodsConfig>& gCfg, int num, float price, bool isAutoBuy, int goon,
+                           const ReplyHandler& callback) const {
   const SellGoods order{.BuId = Id, .Gid = gCfg->Id, .Price = price, .Num = num};
   GM::SendMsg(Cmd::BuildSellGoods, {.Num = Flag(isAutoBuy), .Nums = {goon}, .SellGoods = order}, callback);
 }
 
-void Building::SendSellGoodsNew(std::string info, bool modify, bool qualityDescending, const ReplyHandler& callback) const {
-  GM::SendMsg(Cmd::BuildSellNew, {.Message = std::move(info), .Nums = {Id, Flag(modify), Flag(qualityDescending)}}, callback);
+void Building::SendSellGoodsNew(std::string info, bool modify, bool qualityDescending,
+                                const ReplyHandler& callback) const {
+  GM::SendMsg(Cmd::BuildSellNew,
+              {.Message = std::move(info), .Nums = {Id, Flag(modify), Flag(qualityDescending)}}, callback);
 }
 
-void Building::SendSalesBuilding(int idx, SalesAct sact, bool qualityDescending, const ReplyHandler& callback) const {
+void Building::SendSalesBuilding(int idx, SalesAct sact, bool qualityDescending,
+                                 const ReplyHandler& callback) const {
   // Here, unlike in a shop's selection, the server takes 0 for the best quality first.
-  GM::SendMsg(Cmd::SalesBuilding, {.Nums = {Id, idx, static_cast<int>(sact), Flag(!qualityDescending)}}, callback);
+  GM::SendMsg(Cmd::SalesBuilding, {.Nums = {Id, idx, static_cast<int>(sact), Flag(!qualityDescending)}},
+              callback);
 }
 
 void Building::SendGoon(int goon, const ReplyHandler& callback) const {
@@ -90,7 +96,9 @@ void Building::SendAutoSell(int goon, const Action<>& callback) const {
   GM::SendMsg2(Cmd::BuildingModifyGoon, {.Num = kAutoSellSwitch, .Nums = {Id, goon}}, callback);
 }
 
-void Building::SendResource(const ReplyHandler& callback) const { GM::SendMsg(Cmd::BuildingResource, Id, callback); }
+void Building::SendResource(const ReplyHandler& callback) const {
+  GM::SendMsg(Cmd::BuildingResource, Id, callback);
+}
 
 void Building::SendRenew(int days, const Action<>& callback) const {
   SendModify(BuildingModifyKind::Centre, {.Nums = {Id, days}}, callback);
@@ -120,8 +128,12 @@ void Building::SendApartment(const ReplyHandler& callback) const {
   SendModify(BuildingModifyKind::Apartment, {.Nums = {Id, 0, Flag(start)}}, callback);
 }
 
-void Building::SendDel(const Action<>& callback) const { GM::SendMsgOnce(Cmd::BuildingDel, {.Num = Id}, callback); }
+void Building::SendDel(const Action<>& callback) const {
+  GM::SendMsgOnce(Cmd::BuildingDel, {.Num = Id}, callback);
+}
 
-void Building::SendDel(const ReplyHandler& callback) const { GM::SendMsgOnce(Cmd::BuildingDel, {.Num = Id}, callback); }
+void Building::SendDel(const ReplyHandler& callback) const {
+  GM::SendMsgOnce(Cmd::BuildingDel, {.Num = Id}, callback);
+}
 
 }  // namespace game
