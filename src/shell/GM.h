@@ -51,7 +51,27 @@ class GM : public Owner, public Requests {
 
   static void 按钮禁用_秒(ui::Button* btn, float seconds = 1);
 
+  // GMPump.cpp
+
+  /// The step of each frame: one received message, the automatic acts, one floating figure, and one deferred
+  /// action. A failure in one of them is logged and spares the others.
+  void Pump(float frameSeconds);
+
+  /// This device's switch for buying a building's inputs automatically; (0, 0) is that for building
+  /// materials.
+  static bool IsAutoBuy(int bid, int gid);
+  static void SetAutoBuy(int bid, int gid, bool isAutoBuy);
+
+  /// Counts up to the next check of the automatic acts; setting it below 0 puts that check off.
+  float CheckBuildActTime = -100;
+
  private:
+  void CheckBuildActs(float frameSeconds);
+
+  /// The game times after which the storage centre next buys and sells.
+  int lasttime_buy = 0;
+  int lasttime_sell = 0;
+
   static ConcurrentQueue<Action<>> ActionList;
 };
 
