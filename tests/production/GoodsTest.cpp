@@ -5,6 +5,7 @@
 #include "production/model/Goods.h"
 #include "production/model/GoodsConfig.h"
 #include "support/Caches.h"
+#include "support/UiTest.h"
 #include "support/core/LogCapture.h"
 
 namespace game {
@@ -96,7 +97,9 @@ TEST(Goods, BadStacksFailOrCostNothing) {
   EXPECT_THROW(Goods::TryTakes(needs, taken, true), Failure);
 }
 
-TEST(Goods, RequestsReachTheWireOnlyWithinTheCostBandAndFromLevel30) {
+using GoodsRequests = test::UiTest;
+
+TEST_F(GoodsRequests, ReachTheWireOnlyWithinTheCostBandAndFromLevel30) {
   test::Wiretap tap;
   Company::Cid = 1;
   Feed(wire::Company{.Id = 1, .Lv = 29}, wire::GoodsConfig{.Id = kApple, .PriceBase = 5});
@@ -108,6 +111,8 @@ TEST(Goods, RequestsReachTheWireOnlyWithinTheCostBandAndFromLevel30) {
   stack->SendSellContract(6, 1.5f, 40);
   EXPECT_TRUE(tap.TakeRequests().empty());
   EXPECT_TRUE(log.Has("价值偏差太大,无法修改\n参考范围[2.5,7.5]"));
+  Settle();
+  EXPECT_TRUE(Shows("等级不足30级,无法使用合同功能"));
 
   Company::Self()->Lv = 30;
   stack->SendLock();
