@@ -58,12 +58,8 @@ TEST(Employees, ValuesOutOfRangeFail) {
 
 TEST(Employees, OnlyTheIdleYoungAndUnfinishedCanTrain) {
   EXPECT_TRUE(Employees::New({.Age = 59, .TrainNum = 19})->CanTrain());
-  for (const wire::Employees& fields : std::vector<wire::Employees>{{.Age = 60},
-                                                                    {.TrainNum = 20},
-                                                                    {.TaskId = 1},
-                                                                    {.TaskId = 4},
-                                                                    {.TaskId = 11},
-                                                                    {.TaskId = 15}}) {
+  for (const wire::Employees& fields : std::vector<wire::Employees>{
+           {.Age = 60}, {.TrainNum = 20}, {.TaskId = 1}, {.TaskId = 4}, {.TaskId = 11}, {.TaskId = 15}}) {
     EXPECT_FALSE(Employees::New(fields)->CanTrain()) << ToJson(fields);
   }
 }
