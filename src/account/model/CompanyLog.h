@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Table.h"
+#include "engine/Sprite.h"
 
 namespace game {
 
@@ -44,11 +45,25 @@ struct CompanyLog : Table<CompanyLog, wire::CompanyLog> {
 
   LType Kind() const { return static_cast<LType>(Ltype); }
 
+  /// An amount of 0 counts as an expense.
+  bool IsIncome() const { return Money > 0; }
+
+  /// The picture of its kind.
+  Sprite KindSprite() const;
+
   /// When it happened, in game seconds. Read this, not `Ltime`: some entries count from 1970.
   int Time() const;
 
   /// All that is known of the entry, as markup. Details that cannot be read are left out.
   std::string DetailText() const;
+};
+
+/// Adds up entries. `expense` is 0 or negative.
+struct CashFlow {
+  void Add(const CompanyLog& log) { (log.IsIncome() ? income : expense) += static_cast<double>(log.Money); }
+
+  double income = 0;
+  double expense = 0;
 };
 
 }  // namespace game
