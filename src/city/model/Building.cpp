@@ -5,6 +5,7 @@
 
 #include "account/model/Company.h"
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "city/model/BuildConfig.h"
 #include "city/model/BuildExtend.h"
 #include "shell/GT.h"
@@ -70,6 +71,16 @@ float Building::Cv() {
 Ref<BuildConfig> Building::Config() const { return BuildConfig::Get(Bid); }
 
 Ref<BuildExtend> Building::Extend() const { return BuildExtend::Get(Id); }
+
+std::vector<int> Building::GoodsOnOffer() const {
+  std::vector<int> gids;
+  for (const std::string& piece : Split(BuildExtend::GetOrNew(Id)->Info, ",")) {
+    const auto gid = TryParseInt(piece);
+    if (!gid) break;
+    gids.push_back(*gid);
+  }
+  return gids;
+}
 
 std::string Building::Name() const {
   const Ref<BuildConfig> type = Config();

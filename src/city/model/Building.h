@@ -68,6 +68,10 @@ struct Building : Table<Building, wire::Building> {
 
   Ref<BuildConfig> Config() const;
   Ref<BuildExtend> Extend() const;
+
+  /// The goods that a shop has on offer, as far as its saved selection can be read.
+  std::vector<int> GoodsOnOffer() const;
+
   game::BAct BAct() const { return static_cast<game::BAct>(Act); }
 
   /// The player's name for it, or else its type's; empty when the type is not cached.

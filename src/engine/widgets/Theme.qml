@@ -48,6 +48,8 @@ QtObject {
     readonly property Tone titleBand: Tone { top: "#3F97EE"; bottom: "#1B54A8"; edge: "#16294A" }
     readonly property Tone card: Tone { top: "#2E3545"; bottom: "#272D3A"; edge: "#3A4356" }
     readonly property Tone runningCard: Tone { top: "#24443A"; bottom: "#1D3530"; edge: "#3DAA57" }
+    readonly property Tone sellBand: Tone { top: "#BE4F2E"; bottom: "#9A3F24"; edge: "#9A3F24" }
+    readonly property Tone buyBand: Tone { top: "#2C9450"; bottom: "#217A40"; edge: "#217A40" }
     readonly property Tone tile: Tone { top: "#FFF8E3"; bottom: "#F5D9A0"; edge: "#F5D9A0"; text: "#16294A" }
     readonly property Tone tab: Tone { top: "#575757"; bottom: "#3A3A3A"; edge: "#3A3A3A"; text: "#C8C8C8" }
     readonly property Tone selectedTab: Tone { top: "#7D7979"; bottom: "#656060"; edge: "#FFC933"; text: "#FFFBB3" }

@@ -1,0 +1,40 @@
+#include "production/view/make/MakeInfo.h"
+
+#include "city/model/BuildConfig.h"
+#include "city/model/Building.h"
+#include "shell/GM.h"
+
+namespace game {
+namespace {
+
+constexpr float kCardPitch = 220;
+constexpr float kPageMargin = 20;
+constexpr float kBoxPitch = 210;
+
+}  // namespace
+
+void MakeInfo::OnEnable() {
+  for (const Cmd result : {Cmd::BuildingResource, Cmd::StudyAdd}) {
+    GM::AddListener(result, Action<>{this, &MakeInfo::OnShow});
+  }
+  // The game has no exploration yet.
+  explore.SetInteractable(false);
+}
+
+void MakeInfo::OnShow() {
+  // The replies that it listens for also come while no building is on show.
+  const auto shown = CurrentBuild();
+  const auto b = shown ? shown->Refresh() : nullptr;
+  if (!b) return;
+
+  const bool isMaking = b->BAct() == BAct::Make;
+  const bool mayExplore = b->BAct() == BAct::None && b->Config()->BMod() == BuildMod::矿物 && b->Lv == 1;
+  资源勘探.SetActive(mayExplore);
+
+  const auto goods = b->Config()->GetGoodsList();
+  const float baseHeight = kPageMargin + (isMaking || mayExplore ? kBoxPitch : 0);
+  const auto& cards = GoodsItems.InitScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
+  for (int idx = 0; idx < std::ssize(cards); ++idx) cards.at(idx)->InitShow(goods.at(idx), b, idx);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "trade/view/catalogue/GoodsList.h"
+
+#include "production/model/GoodsConfig.h"
+#include "shell/GuideID.h"
+#include "shell/guide/Guide.h"
+#include "social/model/BeginnerTaskMB.h"
+
+namespace game {
+
+GoodsList::GoodsList(ui::Node* parent, std::string name) : BaseMono(parent, std::move(name)) {
+  _产品列表.Fill(types, [this](GoodsCategory& category, std::string_view type) {
+    category.title.Set(std::string(type));
+    列表对照[type] = &category;
+  });
+}
+
+void GoodsList::InitShow() {
+  Gid = -1;
+  Goods.clear();
+  for (const auto& [type, category] : 列表对照) {
+    const auto belongs = [this, type = type](const GoodsConfig& goods) {
+      return goods.Type == type && Lists(goods);
+    };
+    ShowCategory(*category, GoodsConfig::Where(belongs));
+  }
+  if (IsStudy && Goods.contains(BeginnerTaskMB::kApple)) {
+    Guide::AddTarget(GuideID::科研_苹果, &Goods.at(BeginnerTaskMB::kApple)->button);
+  }
+}
+
+bool GoodsList::Lists(const GoodsConfig& goods) const {
+  return (!IsMarket || goods.IsMarket != 0) && (!IsStudy || goods.StudyId != 0);
+}
+
+void GoodsList::ShowCategory(GoodsCategory& category, const std::vector<Ref<GoodsConfig>>& configs) {
+  category.SetActive(!configs.empty());
+  auto& rows = category.产品列表;
+  if (rows.Count() != std::ssize(configs)) rows.InitS(static_cast<int>(configs.size()));
+  for (std::size_t place = 0; place < configs.size(); ++place) {
+    GoodsItemL& row = *rows.Rows().at(place);
+    row._GIType = IsStudy ? GoodsItemType::科研 : GoodsItemType::市场;
+    row.InitShow(configs[place], false);
+    Goods[row.gcfg->Id] = &row;
+  }
+}
+
+}  // namespace game

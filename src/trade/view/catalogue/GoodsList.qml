@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Dawnport.Engine
+
+Widget {
+    id: root
+
+    Scroll {
+        anchors.fill: parent
+        contentHeight: categories.height
+
+        Strip {
+            id: categories
+            control: root.ui._产品列表
+            width: root.width
+            spacing: Theme.padding
+            delegate: ListRow {
+                id: category
+                width: categories.width
+                height: goods.y + goods.height
+
+                Rectangle {
+                    anchors.verticalCenter: title.verticalCenter
+                    width: Theme.buttonLip
+                    height: Theme.fontButton
+                    radius: width / 2
+                    color: Theme.accent
+                }
+                Label {
+                    id: title
+                    control: category.ui.title
+                    x: Theme.margin
+                    size: Theme.fontButton
+                    bold: true
+                    color: Theme.highlight
+                }
+                Strip {
+                    id: goods
+                    control: category.ui.产品列表
+                    y: title.height + Theme.buttonLip
+                    width: parent.width
+                    columns: 6
+                    delegate: GoodsItemL { width: goods.cellWidth }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,183 @@
+#include "account/model/Company.h"
+#include "shell/GuideID.h"
+#include "social/model/BeginnerTaskMB.h"
+#include "support/Caches.h"
+#include "support/UiTest.h"
+#include "trade/view/catalogue/MarketPanel.h"
+#include "trade/view/centre/TradePanel.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kApple = 2;
+constexpr int kAeroplane = 91;
+constexpr int kResearchPoints = 124;
+
+wire::Market Order(int id, float price, std::int64_t units, int quality, int cid = 0) {
+  return {
+      .Id = id, .Cid = cid, .Gid = kApple, .Quality = quality, .Price = price, .Num = units, .Numl = units};
+}
+
+wire::Msg BookRequest(int gid) { return {.Cmd = Cmd::MarketLoad, .Nums = {gid, 50, 0, 1}}; }
+
+class Exchange : public test::UiTest {
+ protected:
+  Exchange() {
+    Company::Cid = 1;
+    test::Feed(wire::Company{.Id = 1},
+               wire::GoodsConfig{
+                   .Id = kApple, .StudyId = kResearchPoints, .Name = "苹果", .Type = "农业", .IsMarket = 1},
+               wire::GoodsConfig{.Id = kAeroplane, .Name = "飞机", .Type = "航空"},
+               wire::GoodsConfig{.Id = kResearchPoints, .Name = "科研点数", .Type = "科研", .IsMarket = 1},
+               wire::GoodsConfig{.Id = 200, .Name = "无类", .Type = "别的", .IsMarket = 1},
+               wire::Trade{.Id = kApple, .Price = 10, .PriceSell = 5, .PriceBuy = 15, .PriceUnit = 0.25F});
+  }
+
+  TradeMarketMB& OpenCentre(int gid, std::int64_t num = 0) {
+    auto& centre = UIPanel::Open<TradePanel>();
+    centre.InitShowMarket(gid, num, 0);
+    Settle();
+    return centre.mkMB;
+  }
+
+  /// Five apples at 10.25, ten without a star at 11, ten at 12, and an own order to buy.
+  TradeMarketMB& OpenApples(std::int64_t num = 0) {
+    TradeMarketMB& page = OpenCentre(kApple, num);
+    EXPECT_THAT(tap.TakeRequests(), ElementsAre(BookRequest(kApple), BookRequest(kApple)));
+    EXPECT_FALSE(page._input.IsInteractable());
+    tap.Reply(test::MsgWith(Cmd::MarketLoad, Order(3, 12, 10, 2), Order(1, 10.25F, 5, 1),
+                            Order(2, 11, 10, 0, 7), Order(4, 9, -20, 1, Company::Cid)));
+    return page;
+  }
+
+  test::Wiretap tap;
+};
+
+TEST_F(Exchange, TheCatalogueListsWhatIsTradedAndKeepsItsRows) {
+  auto& catalogue = UIPanel::Open<MarketPanel>();
+  const auto rows = catalogue.goods.Goods;
+  EXPECT_THAT(rows, ElementsAre(testing::Key(kApple), testing::Key(kResearchPoints)));
+  UIPanel::ClosePanel();
+  Settle();
+  EXPECT_EQ(UIPanel::Open<MarketPanel>().goods.Goods, rows);
+
+  Settle();
+  TapText("苹果");
+  EXPECT_TRUE(Shows("苹果 - 交易中心"));
+}
+
+TEST_F(Exchange, TheCatalogueHandsAChoiceBack) {
+  int chosen = 0;
+  UIPanel::Open<MarketPanel>().SetJustChoice({kStatic, [&chosen] { chosen = GoodsList::Gid; }});
+  Settle();
+  TapText("科研点数");
+  EXPECT_EQ(chosen, kResearchPoints);
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+}
+
+TEST_F(Exchange, AResearchListShowsProgressAndGuidesToApples) {
+  GoodsList list(nullptr, "list");
+  list.IsStudy = true;
+  list.InitShow();
+  ASSERT_THAT(list.Goods, ElementsAre(testing::Key(kApple)));
+  GoodsItemL& row = *list.Goods.at(kApple);
+  EXPECT_EQ(Guide::Target(GuideID::科研_苹果), &row.button);
+  EXPECT_FALSE(row._bar.IsActiveSelf());
+
+  test::Feed(wire::Study{.Id = 1, .Gid = kApple, .Exp = 37});
+  list.InitShow();
+  EXPECT_EQ(row._startUnit.ChoicesValue(), 1);
+  EXPECT_EQ(row._bar._value.Fill(), 0.5F);
+}
+
+TEST_F(Exchange, BuyingAtOnceShowsTheWalkAndRoundsTheMoneyUp) {
+  TradeMarketMB& page = OpenApples();
+  EXPECT_EQ(page.mis.Count(), 2);
+  Tap(page.显示过滤);
+  EXPECT_TRUE(TradeMarketMB::ShowAllStar());
+
+  Type(page._input, "8");
+  EXPECT_EQ(page._按钮提示.Get(), "购买 87.2\n12.00/单位");
+  std::vector<float> gauges;
+  for (const auto* row : page.mis.Rows()) gauges.push_back(row->_value_img.Fill());
+  EXPECT_THAT(gauges, ElementsAre(1, 0, 0.3F));
+
+  Tap(page._提交购买);
+  Tap(page._提交购买);
+  const MarketMsg purchase{.Gid = kApple, .Num = 8, .Quality = 1, .Money = 88, .Price = 12};
+  EXPECT_EQ(tap.TakeRequest(), (wire::Msg{.Cmd = Cmd::BuyMarket, .MarketMsg = purchase}));
+
+  tap.Reply(Msg(Cmd::BuyMarket).GetSuccessMsg("成交"));
+  EXPECT_THAT(tap.TakeRequests(), ElementsAre(BookRequest(kApple), wire::Msg{.Cmd = Cmd::LoadData}));
+  EXPECT_EQ(page._input.Get(), "0");
+  EXPECT_NE(UIPanel::Top(), nullptr);
+}
+
+TEST_F(Exchange, ARowPrefillsTheFormAndTooMuchIsSaidSo) {
+  TradeMarketMB& page = OpenApples();
+  Tap(page.mis.Rows().at(1)->button);
+  EXPECT_EQ(page._input.Get(), "15");
+  EXPECT_EQ(page.InputUnit.GetValue(), 12.25F);
+
+  Type(page._input, "1,000");
+  EXPECT_TRUE(Shows("商品不足,只有带星商品方可交易"));
+  EXPECT_EQ(page._按钮提示.Get(), "购买 171\n12.00/单位");
+}
+
+TEST_F(Exchange, ABadQuantitySendsNothing) {
+  TradeMarketMB& page = OpenApples();
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc", "请输入数字"},         {"", "请输入数字"},
+      {"99999999999", "请输入数字"}, {"0", "请先输入正确的数量!"},
+      {"-3", "请先输入正确的数量!"},
+  };
+  for (const auto& [text, refusal] : cases) {
+    Type(page._input, "8");
+    Type(page._input, text);
+    StepUntil([&, refusal = refusal] { return !Shows(refusal); });
+    Tap(page._提交购买);
+    EXPECT_TRUE(Shows(refusal)) << text;
+    EXPECT_THAT(tap.TakeRequests(), IsEmpty()) << text;
+  }
+}
+
+TEST_F(Exchange, AHugeStandingOrderIsCappedAndKeepsItsMoney) {
+  TradeMarketMB& page = OpenApples();
+  Tap(page.placeOrder);
+  Type(page._input, "2,000,000,000");
+  Type(page.InputUnit.inputField, "12");
+  EXPECT_EQ(page._按钮提示.Get(), "购买 24.00亿\n12.00/单位");
+  Tap(page._提交购买);
+  const MarketMsg order{.Gid = kApple, .Num = 200'000'000, .Quality = 1, .Money = 2.4e9, .Price = 12};
+  EXPECT_EQ(tap.TakeRequest(), (wire::Msg{.Cmd = Cmd::BuyMarket, .Num = 1, .MarketMsg = order}));
+}
+
+TEST_F(Exchange, UntradableGoodsEmptyThePageAndCloseItWithOneBox) {
+  OpenApples(8);
+  UIPanel::ClosePanel();
+  TradeMarketMB& page = OpenCentre(kAeroplane);
+  EXPECT_TRUE(Shows("暂时无法交易"));
+  EXPECT_EQ(page.mis.Count() + page.mis2.Count(), 0);
+  EXPECT_EQ(page._按钮提示.Get(), "提交购买");
+  EXPECT_FALSE(page._提交购买.IsUsable());
+
+  TapText("确定");
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+  EXPECT_THAT(tap.TakeRequests(), IsEmpty());
+}
+
+TEST_F(Exchange, TheResearchGuideFillsInWhatLacksAndLeavesAfterBuying) {
+  BeginnerTaskMB::BeginnerStudy = true;
+  test::Feed(wire::Goods{.Id = 1, .Gid = kResearchPoints, .Num = 30});
+  TradeMarketMB& page = OpenCentre(kResearchPoints);
+  EXPECT_EQ(page._input.Get(), "70");
+  EXPECT_EQ(Guide::Target(GuideID::市场_购买), &page._提交购买);
+  tap.Reply(Msg(Cmd::BuyMarket));
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
