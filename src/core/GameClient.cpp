@@ -44,6 +44,7 @@ void GameClient::InitSocket(const std::string& ip, int port) {
   try {
     const std::shared_ptr<Socket> socket = Socket::Connect(server, kConnectTimeLimit);
     SetSocket(socket);
+    requestsSent_ = messagesReceived_ = 0;
     IsCon = true;
     receiveTask_ = std::thread([this, socket] { ReceiveMessage(*socket); });
   } catch (const std::exception&) {
@@ -63,7 +64,10 @@ bool GameClient::SendMsg(const Msg& msg) {
   }
   LastSendMsg = WallClock::SteadySeconds();
   const std::string frame = PackUtils<Msg>::_ToBytes(msg);
-  if (!frame.empty() && Write(*socket, frame)) return true;
+  if (!frame.empty() && Write(*socket, frame)) {
+    if (msg.Cmd != Cmd::Ping) ++requestsSent_;
+    return true;
+  }
   Log::Info("发送失败:" + msg.LogForm());
   return false;
 }
@@ -102,6 +106,7 @@ void GameClient::QueueUntilLost(Socket& socket) {
       return;
     }
     SocketMsgList.Push(std::move(*msg));
+    ++messagesReceived_;
   }
   Log::Warning("链接断开");
 }

@@ -42,6 +42,10 @@ class GameClient {
   bool IsConnected() const { return IsCon; }
   std::size_t WaitingMessages() const { return SocketMsgList.Size(); }
 
+  /// The messages of the current connection, Pings aside.
+  int RequestsSent() const { return requestsSent_; }
+  int MessagesReceived() const { return messagesReceived_; }
+
   /// Applies the message's tables to the caches, then calls the handlers of its command (for an error reply,
   /// those of ErrorMsg and the command's error handler), then those of LoadAnything if it carried tables.
   static void Dispatch(Msg& msg);
@@ -68,10 +72,12 @@ class GameClient {
 
   const std::function<Endpoint()> defaultServer_;
   std::thread receiveTask_;
+  int requestsSent_ = 0;
 
   // Shared with the receive task.
   ConcurrentQueue<Msg> SocketMsgList;
   std::atomic<bool> IsCon{false};
+  std::atomic<int> messagesReceived_{0};
   mutable std::mutex socketMutex_;
   std::shared_ptr<Socket> _socket;
 };

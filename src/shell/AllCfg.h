@@ -24,6 +24,9 @@ struct AllCfg {
   /// Points the pages at a host such as "http://127.0.0.1:8080".
   static void SetWebHost(std::string_view host);
 
+  /// The number of the players' chat group, for the texts that send them there for help.
+  static inline std::string CommunityGroup;
+
   static constexpr char Ver[] = "1.1.0";        ///< The protocol version, which the server must share.
   static constexpr char Versmall[] = "1.1.13";  ///< The version that the player sees.
 

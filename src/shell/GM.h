@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/ConcurrentQueue.h"
 #include "base/Owner.h"
 #include "core/Requests.h"
@@ -8,7 +11,8 @@ namespace game {
 
 namespace ui {
 class Button;
-}
+class Image;
+}  // namespace ui
 
 /// The game manager: one object for the whole run, and the static facade that every screen uses. Sending and
 /// listening (`SendMsg`, `AddListener`…) come from Requests; each concern below has a source file of its own.
@@ -23,6 +27,29 @@ class GM : public Owner, public Requests {
   /// Away from a phone, the game server is looked for on this machine.
   bool is_localhost = true;
   static bool IsLocalhost() { return _gm && _gm->is_localhost; }
+
+  /// In debug mode the test account logs in at every link.
+  bool IsDebug = false;
+  std::string TestUserName;
+  std::string TestPassword;
+  static bool GM_IS_DEBUG() { return _gm && _gm->IsDebug; }
+
+  // GMStartup.cpp
+
+  /// Shows the start scene and goes from the server list to the connection, which it keeps up from then on.
+  /// Only the first manager of a run does so.
+  void Launch();
+
+  /// The server has accepted a connection in this run.
+  static inline bool IsOnLinkOk = false;
+
+  /// The server list's name for the newest version; empty before the list has come.
+  static std::string NewestVersion();
+
+  // GMPictures.cpp
+
+  /// Shows the picture at a web address, fetched once in a run. Until then, or if that fails, `img` stays.
+  static void DownloadImg(const std::string& url, ui::Image& img);
 
   // GMRequests.cpp
 
@@ -46,6 +73,9 @@ class GM : public Owner, public Requests {
   /// A line on the toast stack only.
   static void ShowInfo(const std::string& msg);
 
+  /// Closes the uppermost `count` windows, or as many as are open.
+  static void CloseTopWindows(int count);
+
   /// A delayed call that goes on waiting when the caller's window closes.
   static void VornWaitGM(float seconds, Action<> act);
 
@@ -66,6 +96,31 @@ class GM : public Owner, public Requests {
   float CheckBuildActTime = -100;
 
  private:
+  void GetSerList();
+  void web_callbacl(bool isok, const std::string& msg);
+  void StartSocket();
+  void OnLinkOk(const Msg& msg);
+  void OnLinkOkFollow();
+  void AddListeners();
+  static void SendLoginAction(const std::string& username, const std::string& password);
+  void OnLinkErr(const Msg& msg);
+  static void _尝试重新链接();
+  void LoadConfigs(const Msg& msg);
+  void LoadData(const Msg& msg);
+
+  /// Shows every error reply. ErrorMsg shows those whose own command is ErrorMsg a second time.
+  static void 错误处理(Msg& msg);
+  static void ErrorMsg(const Msg& msg);
+
+  /// A manager has been launched.
+  static inline bool IsGm = false;
+
+  /// The fields of the server list.
+  static inline std::vector<std::string> Vars;
+
+  /// No LoadData reply has arrived yet.
+  bool isFirst = true;
+
   void CheckBuildActs(float frameSeconds);
 
   /// The game times after which the storage centre next buys and sells.

@@ -23,6 +23,10 @@ void GM::ShowInfo(const std::string& msg) {
   Log::Info("ShowInfo:" + msg);
 }
 
+void GM::CloseTopWindows(int count) {
+  for (int i = 0; i < count; ++i) UIPanel::ClosePanel();
+}
+
 void GM::VornWaitGM(float seconds, Action<> act) { ui::FrameClock::After(seconds, std::move(act)); }
 
 void GM::按钮禁用_秒(ui::Button* btn, float seconds) { BaseMono::_按钮禁用_秒(btn, seconds); }

@@ -1,5 +1,8 @@
 #include "gallery/Gallery.h"
 
+#include "shell/GT.h"
+#include "support/Journey.h"
+
 namespace game::test {
 
 std::vector<GalleryEntry>& Gallery() {
@@ -8,10 +11,21 @@ std::vector<GalleryEntry>& Gallery() {
 }
 
 std::unique_ptr<UiDriver> Prepare(Setting setting) {
-  (void)setting;
-  auto driver = std::make_unique<UiDriver>();
-  driver->ShowBlankScene();
-  return driver;
+  if (setting == Setting::Blank) {
+    auto driver = std::make_unique<UiDriver>();
+    driver->ShowBlankScene();
+    return driver;
+  }
+  auto journey = std::make_unique<Journey>();
+  journey->UseBlankMainScene();
+  if (setting == Setting::Established) {
+    journey->StartAsEstablished();
+  } else {
+    journey->StartAsNewCompany();
+    journey->Skip(kSecondsPerMinute);
+  }
+  journey->AwaitToasts();
+  return journey;
 }
 
 }  // namespace game::test

@@ -50,6 +50,23 @@ TEST_F(Widgets, ANumberFieldSnapsAndBoundsWhatIsTyped) {
   }
 }
 
+TEST_F(Widgets, TheHourButtonsFillInTheRateWithinTheLongestOrder) {
+  Feed(wire::Company{.Id = 1, .Lv = 1});
+  Company::Cid = 1;
+  const int longest = Company::Self()->MaxSeconds() / 3600 * 10.5;
+  InputUnit& amount = page.amount;
+  amount.InitShow(0, 1, -1, 0, 10.5F);
+  const std::pair<Vbutton*, int> taps[] = {{&amount.半小时, 6},     {&amount._加1小时, 16},
+                                           {&amount._减少, 15},     {&amount._减1小时, 5},
+                                           {&amount.一小时, 11},    {&amount._24小时, std::min(longest, 252)},
+                                           {&amount._全部, longest}};
+  for (const auto& [button, expected] : taps) {
+    button->SetActive(true);
+    Tap(*button);
+    EXPECT_EQ(amount.GetValue(), expected) << button->Name();
+  }
+}
+
 TEST_F(Widgets, TheTimerBarFollowsGameTimeToTheSecond) {
   const int now = GT::Seconds();
   const struct {

@@ -22,6 +22,8 @@ QtObject {
     readonly property color table: "#303849"
     readonly property color toast: "#E616294A"
     readonly property color sea: "#2FAEE6"
+    readonly property color deepSea: "#1B5CB4"
+    readonly property color cloud: "#F4FAFF"
     readonly property color veil: "#B316294A"
 
     readonly property color text: "#FFFFFF"
@@ -44,6 +46,7 @@ QtObject {
     readonly property Tone secondary: Tone { top: "#566178"; bottom: "#414A5E"; edge: "#272D3B" }
     readonly property Tone disabled: Tone { top: "#363C4A"; bottom: "#2F3441"; edge: "#21252F"; text: "#8791A5" }
     readonly property Tone countdown: Tone { top: "#2FA84A"; bottom: "#1C8038" }
+    readonly property Tone sky: Tone { top: "#2F8DEB"; bottom: "#86D8F8"; edge: "#E6F8FF" }
     readonly property Tone bar: Tone { top: "#2F7FD8"; bottom: "#1A4A94"; edge: "#12305F" }
     readonly property Tone titleBand: Tone { top: "#3F97EE"; bottom: "#1B54A8"; edge: "#16294A" }
     readonly property Tone card: Tone { top: "#2E3545"; bottom: "#272D3A"; edge: "#3A4356" }

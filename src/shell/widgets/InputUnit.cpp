@@ -43,6 +43,10 @@ InputUnit::InputUnit(ui::Node* parent, std::string name) : BaseMono(parent, std:
 
 void InputUnit::InitShow(float num, float step, float maximum, float minimum, float perHour) {
   if (!(maximum > 0)) maximum = kNoMaximum;
+  if (perHour > 0) {
+    const int longestHours = Company::Self()->MaxSeconds() / kSecondsPerHour;
+    maximum = std::min(maximum, std::floor(static_cast<float>(longestHours) * perHour));
+  }
   unit_num = step;
   max_num = Snap(maximum, step);
   min_num = Snap(minimum, step);

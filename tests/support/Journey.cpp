@@ -1,0 +1,125 @@
+#include "support/Journey.h"
+
+#include <QDeadlineTimer>
+
+#include <thread>
+
+#include "account/view/signup/NewCpyPanel.h"
+#include "account/view/start/LoginStart.h"
+#include "base/Failure.h"
+#include "base/WallClock.h"
+#include "core/GameClient.h"
+#include "engine/Scenes.h"
+#include "platform/desktop/NetworkHttpClient.h"
+
+namespace game::test {
+namespace {
+
+platform::Services Replacing(platform::Services services, std::shared_ptr<platform::HttpClient> http) {
+  services.http = std::move(http);
+  return services;
+}
+
+}  // namespace
+
+class Journey::CountedHttp : public platform::NetworkHttpClient {
+ public:
+  void Get(const std::string& url, std::chrono::milliseconds timeout, Done done) override {
+    ++running;
+    NetworkHttpClient::Get(url, timeout, [this, done = std::move(done)](const platform::HttpReply& reply) {
+      --running;
+      done(reply);
+    });
+  }
+
+  int running = 0;
+};
+
+Journey::Journey(Graphics graphics, const std::string& folder)
+    : UiDriver(graphics),
+      server_({.stateFile = (folder.empty() ? ownFolder_.path().toStdString() : folder) + "/server.state"}),
+      http_(std::make_shared<CountedHttp>()),
+      withRealHttp_(Replacing(device.Services(), http_)) {
+  config.WebHost = server_.WebHost();
+  config.CommunityGroup = "10203040";
+}
+
+Journey::~Journey() = default;
+
+void Journey::UseBlankMainScene() { ui::Scenes::Define<BlankScene>("MainScene"); }
+
+LoginStart& Journey::Launch() {
+  session_.emplace(config);
+  StepUntil([] { return GM::IsOnLinkOk; }, "the link");
+  Settle();
+  return StartScene();
+}
+
+void Journey::StartAsNewCompany(const std::string& name) {
+  constexpr int kLogo = 3;
+  Tap(Launch()._初次登录.Tap登录);
+  FoundCompany(name, kLogo);
+}
+
+void Journey::StartAsEstablished() {
+  config.IsDebug = true;
+  config.TestUserName = server::LocalServer::kDemoUsername;
+  config.TestPassword = "for-this-test-only";
+  server_.CreateDemoAccount(config.TestPassword);
+  session_.emplace(config);
+  AwaitMainScene();
+}
+
+void Journey::FoundCompany(const std::string& name, int logo) {
+  Sync();
+  Settle();
+  auto* window = dynamic_cast<NewCpyPanel*>(UIPanel::Top());
+  if (!window) throw Failure("the creation window is not open");
+  Tap(*window->logo选择列表.Rows().at(static_cast<std::size_t>(logo)));
+  Type(window->_公司名称, name);
+  Tap(window->_创建按钮);
+  AwaitMainScene();
+}
+
+void Journey::AwaitMainScene() {
+  StepUntil(&InMainScene, "the main scene");
+  Sync();
+}
+
+void Journey::Sync() {
+  Step();
+  StepUntil([] { return !GM::Client || GM::Client->WaitingMessages() == 0; }, "the replies");
+}
+
+void Journey::Skip(double seconds) {
+  WallClock::Advance(seconds);
+  Sync();
+}
+
+void Journey::AwaitToasts() {
+  constexpr float kLongestToast = 3.1F;
+  Step(kLongestToast);
+}
+
+bool Journey::AwaitsNetwork() const {
+  if (http_->running > 0) return true;
+  // The local server greets, and then answers every request with one message.
+  return GM::Client && GM::Client->IsConnected() &&
+         GM::Client->MessagesReceived() <= GM::Client->RequestsSent();
+}
+
+void Journey::DeliverEvents() {
+  const QDeadlineTimer limit(std::chrono::seconds(60));
+  UiDriver::DeliverEvents();
+  while (AwaitsNetwork()) {
+    if (limit.hasExpired()) throw Failure("the server did not answer");
+    std::this_thread::yield();
+    UiDriver::DeliverEvents();
+  }
+}
+
+LoginStart& StartScene() { return dynamic_cast<LoginStart&>(*GameScene::Current()); }
+
+bool InMainScene() { return GameScene::Current() && GameScene::Current()->Name() == "MainScene"; }
+
+}  // namespace game::test
