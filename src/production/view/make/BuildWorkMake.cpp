@@ -39,7 +39,7 @@ void BuildWorkMake::OnShow() {
   生产加速.Set("+" + GT::FPer(b->MakePer(), 2));
   单位成本.Set(GT::FMoney((b->Cost + b->TaskWages) / static_cast<double>(b->Allnum)));
   熟练度效果.Set("-" + GT::FMoney(b->WagesMgrLower(goods->Study()->Plv())) + "/小时");
-  连续生产.SetIsChoice(b->Goon > 0);
+  连续生产_选择.SetIsChoice(b->Goon > 0);
   自动出售.SetIsChoice(b->AutoSell > 0);
 }
 
@@ -52,7 +52,7 @@ void BuildWorkMake::AskToCancel() {
                  {this, [b] { b->SendTaskDel(); }});
 }
 
-void BuildWorkMake::SendRepeating() { CurrentBuild()->SendGoon(连续生产.IsChoice() ? kGoOn : 0); }
+void BuildWorkMake::SendRepeating() { CurrentBuild()->SendGoon(连续生产_选择.IsChoice() ? kGoOn : 0); }
 
 void BuildWorkMake::OnAutoSellFlipped() {
   const auto b = CurrentBuild()->Refresh();

@@ -22,7 +22,8 @@ class BuildWorkMake : public PanelElement {
   ui::Text 熟练度效果{this, "熟练度效果"};
   VProgressBar 任务时间{this, "任务时间"};
   VProgressBar 单位时间{this, "单位时间"};
-  VbuttonChoice 连续生产{this, "连续生产"};
+  VbuttonChoice 连续生产_选择{this, "连续生产"};
+  Vbutton& 连续生产 = 连续生产_选择;
   VbuttonChoice 自动出售{this, "自动出售"};
   Vbutton 取消生产{this, "取消生产"};
 

@@ -44,11 +44,11 @@ void SellNewPage::_InitShow(const Ref<Building>& shop) {
   gidslast = {saved.begin(), saved.end()};
   ShowButtons(false);
   // The server keeps the choice of quality first in the shop's price.
-  品质优先.SetIsChoice(b->Price > 0);
+  品质优先选择.SetIsChoice(b->Price > 0);
   店铺知名度.Set("店铺知名度:" + GT::FNum(b->Score, 2));
   if (BeginnerTaskMB::BeginnerSell) {
     Guide::AddTarget(GuideID::开始营业, &开始营业);
-    Guide::AddTarget(GuideID::品质优先, &品质优先);
+    Guide::AddTarget(GuideID::品质优先, &品质优先选择);
   }
   items.Fill(b->Config()->GetGoodsList(),
              [this](FoodItem& card, const Ref<GoodsConfig>& goods) { ShowCard(card, goods->Id); });

@@ -29,10 +29,11 @@ class SellNewPage : public PanelElement {
   /// Opens the shop with the selection, or with `modify` changes what the open shop offers.
   void SendSellGoodsNew(bool modify);
 
-  bool QualityFirst() const { return 品质优先.IsChoice(); }
+  bool QualityFirst() const { return 品质优先选择.IsChoice(); }
 
   ui::Text 店铺知名度{this, "店铺知名度"};
-  VbuttonChoice 品质优先{this, "品质优先"};
+  VbuttonChoice 品质优先选择{this, "品质优先"};
+  Vbutton& 品质优先 = 品质优先选择;
   VornViewUtils<FoodItem> items{this, "items"};
 
   Vbutton 一小时{this, "一小时"};

@@ -112,8 +112,8 @@ Widget {
             RowLayout {
                 spacing: Theme.smallGap
 
-                Tab { control: root.ui.buyAtOnce; text: "立即\n买入"; Layout.preferredWidth: Theme.tileSize; Layout.fillHeight: true }
-                Tab { control: root.ui.placeOrder; text: "挂单\n买入"; Layout.preferredWidth: Theme.tileSize; Layout.fillHeight: true }
+                Tab { control: root.ui.buyAtOnce; text: "立即<br>买入"; Layout.preferredWidth: Theme.tileSize; Layout.fillHeight: true }
+                Tab { control: root.ui.placeOrder; text: "挂单<br>买入"; Layout.preferredWidth: Theme.tileSize; Layout.fillHeight: true }
                 Button {
                     control: root.ui._提交购买
                     tone: Theme.gold
