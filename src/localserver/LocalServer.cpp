@@ -30,7 +30,7 @@ struct LocalServer::Parts {
   QTcpServer* webListener = new QTcpServer(&web);
 };
 
-LocalServer::LocalServer(Options options) : parts_(std::make_unique<Parts>()) {
+LocalServer::LocalServer(const Options& options) : parts_(std::make_unique<Parts>()) {
   Parts& parts = *parts_;
   Listen(parts.game, options.gamePort);
   Listen(*parts.webListener, options.webPort);

@@ -21,7 +21,7 @@ class LocalServer {
   static constexpr char kDemoUsername[] = "demo";
 
   /// Throws a Failure of one line when a port is taken, or the state file is damaged, unwritable or in use.
-  explicit LocalServer(Options options);
+  explicit LocalServer(const Options& options);
   ~LocalServer();
 
   std::uint16_t GamePort() const;
