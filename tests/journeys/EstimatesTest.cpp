@@ -72,7 +72,9 @@ TEST_F(EstimatesTest, OfMakingAndSellingAreTheServers) {
         EXPECT_EQ(b->Wages() - b->WagesMgrLower(cfg->Study()->Plv()),
                   server::ProductionWages(turn, *b, goods));
         EXPECT_EQ(cfg->Study()->Star(), server::ResearchStars(turn, goods));
-      } else if (const Ref<GoodsSellCfg> retail = GoodsSellCfg::Get(cfg->Id)) {
+      } else if (GoodsSellCfg::Get(cfg->Id)) {
+        // A fresh record, because each keeps the wages of the first shop that it is asked about.
+        const Ref<GoodsSellCfg> retail = GoodsSellCfg::New(goods.retail);
         EXPECT_FLOAT_EQ(retail->_实际销量(b), server::HourlySales(turn, *b, goods));
         for (const int stars : {0, 1, 3, 7, 12}) {
           EXPECT_FLOAT_EQ(retail->RetailPrice(stars, b->Config()->Wages),
