@@ -39,8 +39,7 @@ TEST_F(WorldTest, EverythingPaysToMakeAndToSell) {
     if (type.kind() != Kind::Shop && type.kind() != Kind::Restaurant) continue;
     for (const int gid : type.goods) {
       const GoodsType& goods = GoodsOf(gid);
-      EXPECT_GT((goods.retail.PriceSell - goods.Price) * goods.retail.SellNum, type.Wages)
-          << goods.Name;
+      EXPECT_GT((goods.retail.PriceSell - goods.Price) * goods.retail.SellNum, type.Wages) << goods.Name;
     }
   }
 }
