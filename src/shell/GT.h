@@ -14,6 +14,10 @@ namespace ui {
 class Image;
 }
 
+namespace world {
+class Prefab;
+}
+
 inline constexpr int kSecondsPerMinute = 60;
 inline constexpr int kSecondsPerHour = 3600;
 inline constexpr int kSecondsPerDay = 86'400;
@@ -83,6 +87,9 @@ class GT {
 
   /// The picture at a resource path; no picture, and a log line, when there is none.
   static Sprite LoadSprite(const std::string& res);
+
+  /// The 3D template at a resource path, or null.
+  static const world::Prefab* LoadGameObj(const std::string& res);
 
   /// The picture that was downloaded from `url`, if any; and keeping the bytes of one.
   static Sprite LoadSpriteByWeb(const std::string& url);

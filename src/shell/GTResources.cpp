@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/Pictures.h"
 #include "engine/controls/Image.h"
+#include "engine/world/Prefab.h"
 #include "shell/GT.h"
 
 namespace game {
@@ -12,6 +13,8 @@ Sprite GT::LoadSprite(const std::string& res) {
   if (!sprite) Log::Info("LoadSprite:null " + res);
   return sprite;
 }
+
+const world::Prefab* GT::LoadGameObj(const std::string& res) { return world::Prefabs::Find(res); }
 
 Sprite GT::LoadSpriteByWeb(const std::string& url) { return ui::Pictures::Find(Md5(url)); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Strings.h"
 
@@ -11,5 +13,8 @@ namespace game::VornUtils {
 inline int Parse(std::optional<std::string_view> text, int mr = -1) {
   return text ? TryParseInt(ReplaceAll(Trim(*text), ",", "")).value_or(mr) : mr;
 }
+
+/// The names of the 3D templates in a resource folder.
+std::vector<std::string> GetFileList(const std::string& dirName);
 
 }  // namespace game::VornUtils

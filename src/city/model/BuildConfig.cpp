@@ -64,6 +64,10 @@ Sprite BuildConfig::LoadSprite(std::string_view name) {
   return GT::LoadSprite("Images/lumo/building/" + std::string(name));
 }
 
+const world::Prefab* BuildConfig::GameObj() const {
+  return ImgObj.empty() ? nullptr : GT::LoadGameObj("Prefab/City/Builds/" + ImgObj);
+}
+
 int BuildConfig::GetSeconds(int lv) const {
   const int secondsPerLv = BuiltLv(lv) < kFirstSlowLv ? kQuickLvSeconds : kSlowLvSeconds;
   return CheckedMultiply(CheckedMultiply(secondsPerLv, BuiltLv(lv)), Btime);

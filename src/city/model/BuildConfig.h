@@ -13,6 +13,10 @@
 
 namespace game {
 
+namespace world {
+class Prefab;
+}
+
 /// A building type. Reading a goods or materials text that does not follow its format throws a Failure.
 struct BuildConfig : Table<BuildConfig, wire::BuildConfig> {
   /// The goods that building one level takes; `counts[i]` belongs to `ids[i]`.
@@ -45,6 +49,10 @@ struct BuildConfig : Table<BuildConfig, wire::BuildConfig> {
   static game::Sprite LoadSprite(std::string_view name);
 
   game::Sprite Sprite() const { return LoadSprite(Img); }
+
+  /// Its 3D template; null for a type that is shown by its picture.
+  const world::Prefab* GameObj() const;
+
   BuildMod BMod() const { return static_cast<BuildMod>(Mod); }
 
   /// How long building level `lv` takes; 0 counts as 1.

@@ -32,11 +32,12 @@ const Prefab* Prefabs::Find(const std::string& path) {
 }
 
 std::vector<std::string> Prefabs::List(const std::string& folder) {
-  std::vector<std::string> paths;
+  std::vector<std::string> names;
   for (const auto& [path, model] : Registry()) {
-    if (path.starts_with(folder) && path.rfind('/') == folder.size()) paths.push_back(path);
+    if (path.starts_with(folder) && path.rfind('/') == folder.size())
+      names.push_back(path.substr(folder.size() + 1));
   }
-  return paths;
+  return names;
 }
 
 std::shared_ptr<const Mesh> BuildMesh(const Prefab::Shape& shape) {

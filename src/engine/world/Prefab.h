@@ -35,7 +35,7 @@ class Prefabs {
   static void Register(const std::string& path, Prefab::Shape shape, Prefab::Fitting fitting = nullptr);
   /// Null when nothing is registered at the path.
   static const Prefab* Find(const std::string& path);
-  /// The paths of the templates that lie directly in a folder, in alphabetical order.
+  /// The names of the templates that lie directly in a folder, in alphabetical order.
   static std::vector<std::string> List(const std::string& folder);
 };
 

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Dawnport.Engine
+
+MapMarker {
+    id: root
+
+    readonly property int timeBarWidth: 250
+    readonly property int bubbleSize: 96
+
+    Item {
+        TapArea { anchors.centerIn: parent; width: 10 * root.metre; height: 6 * root.metre; control: root.ui.flatPlot }
+        Widget {
+            control: root.ui.Null
+
+            Rectangle {
+                id: lock
+                anchors.centerIn: parent
+                width: 84
+                height: width
+                radius: width / 2
+                color: Theme.veil
+                border.color: Theme.text
+                border.width: Theme.boldLine
+
+                Icon { anchors.centerIn: parent; text: "lock" }
+            }
+            Label {
+                anchors.horizontalCenter: lock.horizontalCenter
+                anchors.top: lock.bottom
+                control: root.ui.idx_text
+                bold: true
+                outline: Theme.ink
+            }
+        }
+        Widget {
+            control: root.ui.建筑模版
+
+            Picture {
+                // A building's picture shows a pad as wide as the plot's.
+                x: -width / 2
+                y: 4.6 * root.metre - height * scale
+                scale: 13.6 * root.metre / Math.max(width, 1)
+                transformOrigin: Item.Top
+                control: root.ui._img
+            }
+            NamePlate {
+                id: namePlate
+                y: root.plateY
+                control: root.ui.namePlate
+
+                Picture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.starSize
+                    height: width
+                    control: root.ui._goods_img
+                }
+                Label { width: Math.min(implicitWidth, 6 * size); control: root.ui._name; bold: true; color: Theme.ink }
+                Label { control: root.ui.lv; bold: true; color: Theme.blue.bottom }
+            }
+            Widget {
+                x: -width / 2
+                y: namePlate.y + namePlate.height + Theme.line
+                width: root.timeBarWidth + 2 * Theme.boldLine
+                height: Theme.barHeight
+                control: root.ui.timePlate
+
+                Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.ink }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Theme.boldLine
+                    width: Math.round(root.ui._value?.value ?? 0)
+                    // A short bar shrinks to a dot inside the round end.
+                    height: Math.min(parent.height - 2 * Theme.boldLine, 2 * width)
+                    radius: height / 2
+                    gradient: Theme.countdown.gradient
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.boldLine
+
+                    Label { control: root.ui._action }
+                    Label { control: root.ui._time }
+                }
+            }
+            Widget {
+                x: 2.6 * root.metre
+                y: -5 * root.metre
+                control: root.ui.警告_缺店长_无生产
+
+                Badge { anchors.centerIn: parent; width: 56; height: width; text: "!" }
+            }
+            TapArea {
+                id: bubble
+                x: -width / 2
+                y: -2.6 * root.metre - height
+                width: root.bubbleSize
+                height: width
+                scale: pressed ? 0.92 : 1
+                control: root.ui.collect
+
+                Rectangle {
+                    x: (parent.width - width) / 2
+                    y: parent.height - 0.8 * height
+                    width: Theme.starSize
+                    height: width
+                    rotation: 45
+                    antialiasing: true
+                    color: Theme.accent
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    border.color: Theme.accent
+                    border.width: 1.5 * Theme.boldLine
+                }
+                Picture { anchors.centerIn: parent; width: 0.7 * bubble.width; height: width; control: root.ui._act_img }
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "city/view/map/CityView.h"
+#include "shell/panel/GameScene.h"
+
+namespace game {
+
+/// The scene that the game is played in: the city, under the bars.
+class MainScene : public GameScene {
+ public:
+  using GameScene::GameScene;
+
+  CityView city{this, "city"};
+};
+
+}  // namespace game
