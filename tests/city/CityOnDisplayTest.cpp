@@ -6,6 +6,7 @@
 #include "city/model/Building.h"
 #include "city/view/map/CityView.h"
 #include "shell/GM.h"
+#include "shell/panel/UIPanel.h"
 #include "support/Caches.h"
 #include "support/JourneyTest.h"
 #include "support/MapDriver.h"
@@ -21,21 +22,27 @@ class CityOnDisplay : public Driving<Journey> {
     Settle();
   }
 
-  world::Rgb ColourAt(world::Vec3 point) {
-    const world::Vec2 at = TheCity().Viewport().GetView().ToScreen(point);
+  /// Drags the plot into view, and reads the pixel at a point of it.
+  world::Rgb ColourOf(int plot, world::Vec3 point) {
+    ShowPlot(*this, plot);
+    const world::Vec3 placed = MapMgr3D::GetLandByIdx(plot)->GameObject().World() * point;
+    const world::Vec2 at = TheCity().Viewport().GetView().ToScreen(placed);
     return Window().grabWindow().pixel(ToWindow({at.x, at.y})) & 0xFFFFFF;
   }
 };
 
 TEST_F(CityOnDisplay, IsDrawnAtEveryZoom) {
+  constexpr int kEmptyPlot = 22;
+  constexpr int kLockedPlot = 55;
   CamMove& camera = *MapMgr3D::mmgr->cmove;
-  const world::Vec3 shop = MapMgr3D::GetLandByIdx(1)->GameObject().World().position;
   for (const auto& [name, zoom] : {std::pair{"CityNearest", 0.5f}, {"CityFarthest", 2.f}, {"City", 1.f}}) {
+    camera.ReLocation(0);
     camera.FullRenderScale(zoom - camera.m_scale);
     Settle();
     SaveScreenshot(name);
-    // The renderer and our own projection agree on where the kerb is, and its colour comes through unchanged.
-    EXPECT_EQ(ColourAt(shop + world::Vec3{-2.5f, 0, 4.85f}), art::kKerb) << name;
+    // The renderer agrees with our own projection, also on models that have been out of sight.
+    EXPECT_EQ(ColourOf(kEmptyPlot, {0, 0, -4.15f}), art::kLawn) << name;
+    EXPECT_EQ(ColourOf(kLockedPlot, {3.2f, 0, 0.5f}), art::kWildGrass) << name;
   }
 }
 
@@ -50,7 +57,7 @@ TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
   Deliver(MsgWith(Cmd::BuildingModify, wire::Building(*Building::GetBuildingByX(kFarFromTheOilRig))));
   GM::ShowMsgBox("请稍候");
   Settle();
-  TapText("确定");
+  UIPanel::ClosePanel();
   Step(2);
   Settle();
   EXPECT_GT(frames.count(), 0);

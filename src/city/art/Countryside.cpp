@@ -179,7 +179,7 @@ void EmptyPlot(MeshBuilder& m) {
 }
 
 void LockedPlot(MeshBuilder& m) {
-  Pad(m, 0x7DBB5A);
+  Pad(m, kWildGrass);
   const Outline corners = Rectangle({}, {8.4f, 8.4f});
   m.Shadowless([&] {
     for (std::size_t i = 0; i < corners.size(); ++i)

@@ -141,8 +141,8 @@ void CitySide(MeshBuilder& m, int side) {
     Promenade(m, kRoadEdge, pier);
     Pier(m, {pier, -kLand});
     Ripples(m, kLand, 45 + side * 90.f);
-    CargoShip(m, {pier - 7.5f, -kLand - 9.5f}, 0);
-    Sailboat(m, {pier - 18, -kLand - 7}, 0, kRed);
+    CargoShip(m, {pier - 7, -kLand - 8.6f}, 0);
+    Sailboat(m, {pier - 16, -kLand - 6}, 0, kRed);
     Sailboat(m, {pier + 24, -kLand - 12}, 0, kGold);
   });
 }

@@ -9,6 +9,7 @@ namespace game::art {
 using world::Rgb;
 
 inline constexpr Rgb kLawn = 0x9CDB5E;
+inline constexpr Rgb kWildGrass = 0x7DBB5A;
 inline constexpr Rgb kBush = 0x5DBE45;
 inline constexpr Rgb kBlossom = 0xFFA8C5;
 inline constexpr Rgb kSoil = 0xA9713F;

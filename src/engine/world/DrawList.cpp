@@ -37,7 +37,7 @@ std::vector<const Mesh::Face*> FacesToDraw(const Mesh& mesh, bool turned) {
 }
 
 /// Null when there is nothing to draw: Quick 3D crashes on an empty geometry.
-std::unique_ptr<QQuick3DGeometry> MakeGeometry(const Mesh& mesh, bool turned) {
+std::shared_ptr<QQuick3DGeometry> MakeGeometry(const Mesh& mesh, bool turned) {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   for (const Mesh::Face* face : FacesToDraw(mesh, turned)) {
@@ -49,7 +49,9 @@ std::unique_ptr<QQuick3DGeometry> MakeGeometry(const Mesh& mesh, bool turned) {
   if (indices.empty()) return nullptr;
 
   using Attribute = QQuick3DGeometry::Attribute;
-  auto geometry = std::make_unique<QQuick3DGeometry>();
+  // The models that use it are deleted between frames, and must go first.
+  std::shared_ptr<QQuick3DGeometry> geometry(new QQuick3DGeometry,
+                                             [](QObject* unused) { unused->deleteLater(); });
   geometry->setStride(sizeof(Vertex));
   geometry->addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
   geometry->addAttribute(Attribute::ColorSemantic, offsetof(Vertex, colour), Attribute::F32Type);
@@ -77,20 +79,30 @@ DrawList::~DrawList() = default;
 void DrawList::Follow(const Object& root, const Bounds& area) {
   std::vector<Row> wanted;
   Collect(root, {}, area, wanted);
+  const auto sameModel = [](const Row& row) {
+    return [&row](const Row& other) { return other.id == row.id && other.geometry == row.geometry; };
+  };
+  // New rows come before old ones go, so that a geometry that both use is never left without a model.
+  std::vector<Row> added;
+  std::ranges::copy_if(wanted, std::back_inserter(added),
+                       [&](const Row& row) { return std::ranges::none_of(rows_, sameModel(row)); });
+  Append(std::move(added));
   for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
-    const auto kept = std::ranges::find(wanted, rows_[i].id, &Row::id);
+    const auto kept = std::ranges::find_if(wanted, sameModel(rows_[i]));
     if (kept == wanted.end()) {
       beginRemoveRows({}, i, i);
       rows_.erase(rows_.begin() + i);
       endRemoveRows();
-      continue;
+    } else if (std::exchange(rows_[i], *kept) != *kept) {
+      Q_EMIT dataChanged(index(i), index(i));
     }
-    if (std::exchange(rows_[i], *kept) != *kept) Q_EMIT dataChanged(index(i), index(i));
-    wanted.erase(kept);
   }
-  if (wanted.empty()) return;
-  beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + wanted.size()) - 1);
-  rows_.insert(rows_.end(), wanted.begin(), wanted.end());
+}
+
+void DrawList::Append(std::vector<Row> rows) {
+  if (rows.empty()) return;
+  beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + rows.size()) - 1);
+  std::ranges::move(rows, std::back_inserter(rows_));
   endInsertRows();
 }
 
@@ -104,7 +116,7 @@ QVariant DrawList::data(const QModelIndex& index, int role) const {
   const Rotation& axes = row.place.rotation;
   switch (role) {
     case kGeometry:
-      return QVariant::fromValue<QObject*>(row.geometry);
+      return QVariant::fromValue<QObject*>(row.geometry.get());
     case kPosition:
       return ToQt(row.place.position);
     case kRotation:
@@ -133,17 +145,18 @@ void DrawList::Collect(const Object& object, const Transform& parent, const Boun
   const auto& mesh = object.GetMesh();
   if (mesh && object.GetMaterial().shader != Material::kHidden &&
       ProjectBox(mesh->Min(), mesh->Max(), place).Overlaps(area)) {
-    if (auto* geometry = GeometryOf(mesh, place.rotation != Rotation{})) {
+    if (const auto geometry = GeometryOf(mesh, place.rotation != Rotation{})) {
       rows.push_back({object.Id(), geometry, place, DashesOf(object)});
     }
   }
   for (const auto& child : object.Children()) Collect(*child, place, area, rows);
 }
 
-QQuick3DGeometry* DrawList::GeometryOf(const std::shared_ptr<const Mesh>& mesh, bool turned) {
-  const auto [entry, added] = geometries_.try_emplace({mesh, turned});
-  if (added) entry->second = MakeGeometry(*mesh, turned);
-  return entry->second.get();
+std::shared_ptr<QQuick3DGeometry> DrawList::GeometryOf(const std::shared_ptr<const Mesh>& mesh, bool turned) {
+  std::weak_ptr<QQuick3DGeometry>& known = geometries_[{mesh, turned}];
+  auto geometry = known.lock();
+  if (!geometry) known = geometry = MakeGeometry(*mesh, turned);
+  return geometry;
 }
 
 }  // namespace game::world

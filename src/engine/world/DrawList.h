@@ -29,17 +29,19 @@ class DrawList : public QAbstractListModel {
  private:
   struct Row {
     std::uint64_t id = 0;
-    QQuick3DGeometry* geometry = nullptr;
+    std::shared_ptr<QQuick3DGeometry> geometry;
     Transform place;
     float dashes = 0;
 
     friend bool operator==(const Row&, const Row&) = default;
   };
 
+  void Append(std::vector<Row> rows);
   void Collect(const Object& object, const Transform& parent, const Bounds& area, std::vector<Row>& rows);
-  QQuick3DGeometry* GeometryOf(const std::shared_ptr<const Mesh>& mesh, bool turned);
+  std::shared_ptr<QQuick3DGeometry> GeometryOf(const std::shared_ptr<const Mesh>& mesh, bool turned);
 
-  std::map<std::pair<std::shared_ptr<const Mesh>, bool>, std::unique_ptr<QQuick3DGeometry>> geometries_;
+  // A geometry lasts only while some row shows it: once Quick 3D has let go of one, it draws it empty.
+  std::map<std::pair<std::shared_ptr<const Mesh>, bool>, std::weak_ptr<QQuick3DGeometry>> geometries_;
   std::vector<Row> rows_;
 };
 

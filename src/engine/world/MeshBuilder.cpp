@@ -18,7 +18,7 @@ constexpr float kLeastShadowArea = 0.06f;
 constexpr float kLeastShadowHeight = 0.35f;
 constexpr float kLeastShadowOverhang = 0.12f;
 /// Gaps that keep the depth test from mixing faces that lie on each other.
-constexpr float kGroundGap = 0.008f;
+constexpr float kGroundGap = 0.004f;
 constexpr float kWallGap = 0.03f;
 constexpr Vec3 kUp{0, 1, 0};
 
@@ -158,7 +158,7 @@ void MeshBuilder::OnSide(const Outline& shape, float x, Rgb colour) {
 }
 
 void MeshBuilder::Ground(const Outline& plan, Rgb colour, float height) {
-  const Patch& ground = AddGround(plan, colour, height);
+  const Patch& ground = AddGround(plan, colour, height + kGroundGap);
   AddLevelFace(ground.plan, ground.height, colour);
 }
 
@@ -249,7 +249,7 @@ void MeshBuilder::AddShadow(const std::vector<Vec3>& points) {
 }
 
 const MeshBuilder::Patch& MeshBuilder::AddGround(const Outline& plan, Rgb colour, float height) {
-  Patch ground{.height = (place_ * (kUp * height)).y + kGroundGap, .colour = colour};
+  Patch ground{.height = (place_ * (kUp * height)).y, .colour = colour};
   for (const Vec3 corner : AtHeight(plan, height)) {
     const Vec3 placed = place_ * corner;
     ground.plan.push_back({placed.x, placed.z});

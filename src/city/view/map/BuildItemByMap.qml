@@ -8,6 +8,9 @@ MapMarker {
     readonly property int timeBarWidth: 250
     readonly property int bubbleSize: 96
 
+    // A collect icon lies above the plates of the plots behind it.
+    z: ui.collect?.active ? 1 : 0
+
     Item {
         TapArea { anchors.centerIn: parent; width: 10 * root.metre; height: 6 * root.metre; control: root.ui.flatPlot }
         Widget {
@@ -77,7 +80,7 @@ MapMarker {
                 }
                 Row {
                     anchors.centerIn: parent
-                    spacing: Theme.boldLine
+                    spacing: Theme.smallGap / 2
 
                     Label { control: root.ui._action }
                     Label { control: root.ui._time }
@@ -93,7 +96,7 @@ MapMarker {
             TapArea {
                 id: bubble
                 x: -width / 2
-                y: -2.6 * root.metre - height
+                y: -2 * root.metre - height
                 width: root.bubbleSize
                 height: width
                 scale: pressed ? 0.92 : 1

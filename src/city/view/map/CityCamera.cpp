@@ -8,9 +8,9 @@ constexpr float kMetresPerUnit = 4;
 constexpr world::Vec2 kCityMiddle{0, -5.3f};
 constexpr world::Vec2 kReach{15.5f, 9.5f};
 /// Over plots 0 to 3, with the harbour above them.
-constexpr world::Vec2 kStart{5.75f, -0.9f};
+constexpr world::Vec2 kStart{5.75f, -0.5f};
 /// Below 1, so that at the farthest zoom the plots are still large enough for their overlays.
-constexpr float kZoomStrength = 0.7f;
+constexpr float kZoomStrength = 0.6f;
 
 CamMove& MakeCamera(world::Object& scene) {
   world::Object& camera = scene.AddChild("Camera");

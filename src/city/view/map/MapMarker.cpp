@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 /// Markers shrink with the map only this far, and never grow.
-constexpr float kLeastScale = 0.82f;
+constexpr float kLeastScale = 0.78f;
 /// How far a marker reaches from its point, in canvas units.
 constexpr float kReach = 260;
 
