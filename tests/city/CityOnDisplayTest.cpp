@@ -1,6 +1,7 @@
 #include <QQuickWindow>
 #include <QSGTextureProvider>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
@@ -49,6 +50,7 @@ TEST_F(CityOnDisplay, IsDrawnAtEveryZoom) {
 TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
   constexpr int kFarFromTheOilRig = 10;
   ShowPlot(*this, kFarFromTheOilRig);
+  QTest::mouseMove(&Window(), ToWindow({1070, 10}));  // over the sea, where it outlines no plot
   Settle();
   const QQuickItem* scene = VisibleItems(*Window().contentItem(), "QQuick3DViewport").at(0);
   const QSignalSpy drawings(scene->textureProvider(), &QSGTextureProvider::textureChanged);

@@ -107,7 +107,7 @@ TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
   viewport.Present();
   EXPECT_EQ(changes.count(), 0);
 
-  seen.SetRotation(Rotation::AboutX(10));
+  seen.SetPosition({1, 0, 0});
   viewport.Present();
   EXPECT_EQ(changes.count(), 1);
 
