@@ -19,6 +19,7 @@ class CityOnDisplay : public Driving<Journey> {
  protected:
   CityOnDisplay() : Driving(Graphics::OpenGL) {
     StartAsEstablished();
+    Deliver(MsgWith(Cmd::Message));  // the vans come out with the first tables after the scene is made
     AwaitToasts();
     Settle();
   }

@@ -169,8 +169,11 @@ void BuildItemByMap::ShowAction(const Building& b) {
 }
 
 void BuildItemByMap::ShowCollectIcon(Building& b, bool plotIsOpen) {
+  const bool wasShown = collect.IsActiveSelf();
   collect.SetActive(plotIsOpen && HasResultsWaiting(b));
   if (!collect.IsActiveSelf()) return;
+  // The icon reaches up to the plates of the plot behind.
+  if (auto* layer = dynamic_cast<ui::Layer*>(Parent()); layer && !wasShown) layer->BringToFront(*this);
   if (b.BAct() != BAct::Make) {
     _act_img.Set(GT::LoadSprite("Images/lumo/goods/0money"));
   } else if (const Ref<GoodsConfig> goods = GoodsConfig::Get(b.Gid)) {

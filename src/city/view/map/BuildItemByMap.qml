@@ -8,9 +8,6 @@ MapMarker {
     readonly property int timeBarWidth: 250
     readonly property int bubbleSize: 96
 
-    // A collect icon lies above the plates of the plots behind it.
-    z: ui.collect?.active ? 1 : 0
-
     Item {
         TapArea { anchors.centerIn: parent; width: 10 * root.metre; height: 6 * root.metre; control: root.ui.flatPlot }
         Widget {
