@@ -1,6 +1,9 @@
 #pragma once
 
 #include "city/view/map/CityView.h"
+#include "shell/bars/BoottomBtn.h"
+#include "shell/bars/TopBox.h"
+#include "shell/bars/TopInfo.h"
 #include "shell/panel/GameScene.h"
 
 namespace game {
@@ -11,6 +14,9 @@ class MainScene : public GameScene {
   using GameScene::GameScene;
 
   CityView city{this, "city"};
+  TopInfo topInfo{this, "topInfo"};
+  TopBox topBox{this, "topBox"};
+  BoottomBtn bottomBar{this, "bottomBar"};
 };
 
 }  // namespace game

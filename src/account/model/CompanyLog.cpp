@@ -5,9 +5,11 @@
 #include <unordered_set>
 
 #include "base/Checked.h"
+#include "base/Format.h"
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
 #include "shell/GM.h"
+#include "shell/GT.h"
 
 namespace game {
 namespace {
@@ -64,6 +66,8 @@ void CompanyLog::SendLoadAll(int lastid, const ReplyHandler& act) {
 void CompanyLog::SendLoadByBid(int bid, const Action<>& act) {
   GM::SendMsg2(Cmd::CompanyLogLoad, {.Nums = {bid}}, act);
 }
+
+Sprite CompanyLog::KindSprite() const { return GT::LoadSprite(Format("Images/lumo/ledger/kind{0}", Ltype)); }
 
 int CompanyLog::Time() const { return Ltime > kUnixEpochOffset ? Ltime - kUnixEpochOffset : Ltime; }
 

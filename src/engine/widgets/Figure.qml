@@ -6,6 +6,7 @@ Item {
     id: root
 
     property string caption
+    property alias captionColor: name.color
     property alias control: value.control
     property alias text: value.text
     property alias color: value.color

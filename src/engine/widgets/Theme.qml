@@ -48,6 +48,9 @@ QtObject {
     readonly property Tone countdown: Tone { top: "#2FA84A"; bottom: "#1C8038" }
     readonly property Tone sky: Tone { top: "#2F8DEB"; bottom: "#86D8F8"; edge: "#E6F8FF" }
     readonly property Tone bar: Tone { top: "#2F7FD8"; bottom: "#1A4A94"; edge: "#12305F" }
+    readonly property Tone barTile: Tone { top: "#1B4384"; bottom: "#12305F"; edge: "#3F8AE0" }
+    readonly property Tone lightTile: Tone { top: "#FFFFFF"; bottom: "#DCE7F7"; edge: "#FFFFFF"; text: "#16294A" }
+    readonly property Tone silver: Tone { top: "#F4F7FB"; bottom: "#BAC4D4"; edge: "#7C889E"; text: "#16294A" }
     readonly property Tone titleBand: Tone { top: "#3F97EE"; bottom: "#1B54A8"; edge: "#16294A" }
     readonly property Tone card: Tone { top: "#2E3545"; bottom: "#272D3A"; edge: "#3A4356" }
     readonly property Tone runningCard: Tone { top: "#24443A"; bottom: "#1D3530"; edge: "#3DAA57" }
@@ -62,6 +65,7 @@ QtObject {
     readonly property int fontButton: 36
     readonly property int fontName: 40
     readonly property int fontTitle: 48
+    readonly property int fontHero: 72
 
     readonly property int margin: 24
     readonly property int padding: 20

@@ -13,4 +13,12 @@ Well {
         emptyText: "暂无收支记录"
         delegate: FinItem {}
     }
+    Picture {
+        visible: rows.list?.count === 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 - height - Theme.iconSize
+        width: Theme.tileSize
+        height: width
+        emoji: "📒"
+    }
 }
