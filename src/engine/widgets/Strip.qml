@@ -9,8 +9,8 @@ Widget {
     property alias spacing: grid.spacing
     property int columns: 1
     readonly property alias count: repeater.count
-    // The width of a row when the rows share the strip's.
-    readonly property real cellWidth: (width - spacing * (grid.columns - 1)) / grid.columns
+    // The width of a row when the rows share the strip's; a row's template reads it as parent.cellWidth.
+    readonly property alias cellWidth: grid.cellWidth
 
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
@@ -19,6 +19,8 @@ Widget {
         id: grid
         columns: Math.max(1, root.columns)
         spacing: Theme.smallGap
+
+        readonly property real cellWidth: (root.width - spacing * (columns - 1)) / columns
 
         Repeater { id: repeater; model: (root.control as ListControl)?.rows ?? null }
     }

@@ -64,7 +64,7 @@ View3D {
             position: model.position
             rotation: model.rotation
             scale: model.scale
-            materials: dashes > 0 ? dotted.createObject(shown, { dashes }) as Material : baked
+            materials: [dashes > 0 ? dotted.createObject(shown, { dashes }) as Material : baked]
             castsShadows: false
             receivesShadows: false
         }

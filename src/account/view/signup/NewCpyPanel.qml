@@ -27,7 +27,7 @@ Panel {
                 y: Theme.padding
                 width: parent.width - 2 * Theme.padding
                 columns: 6
-                delegate: LogoItem { width: logos.cellWidth; height: width }
+                delegate: LogoItem { width: parent?.cellWidth ?? 0; height: width }
             }
             TapArea {
                 control: root.ui._重选Logo

@@ -4,6 +4,8 @@ import Dawnport.Engine
 
 // The dark box that the ways of logging in stand in. Children are laid out in a column.
 Widget {
+    id: box
+
     readonly property int inset: 36
     default property alias content: column.data
 
@@ -19,9 +21,9 @@ Widget {
     }
     ColumnLayout {
         id: column
-        x: parent.inset
-        y: parent.inset
-        width: parent.width - 2 * parent.inset
+        x: box.inset
+        y: box.inset
+        width: box.width - 2 * box.inset
         spacing: Theme.margin
     }
 }
