@@ -118,12 +118,14 @@ double PanFrame(test::Journey& journey) {
   return Median(frames);
 }
 
-/// The entries that open a window in the main scene; those that change the scene are not windows.
+/// The entries that open a window over the main scene; those that load a scene are not windows, and the main
+/// scene is loaded afresh after them.
 std::vector<test::GalleryEntry> Windows(test::Journey& journey) {
   std::vector<test::GalleryEntry> windows;
   for (const test::GalleryEntry& entry : test::Gallery()) {
+    const GameScene* before = GameScene::Current().Get();
     Guarded([&] { entry.show(journey); }, entry.name);
-    if (test::InMainScene()) {
+    if (GameScene::Current().Get() == before) {
       windows.push_back(entry);
     } else {
       ui::Scenes::Load("MainScene");
@@ -296,6 +298,11 @@ Measures MeasureGame(int argc, char** argv) {
   OpenEveryWindow(journey, windows, measures);
   measures["memory-once"] = ResidentBytes();
   CycleWindows(journey, windows, cycles, measures);
+  // Last, for the frame clock runs on by itself from then on; in a main scene as it was at the start.
+  ui::Scenes::Load("MainScene");
+  journey.AwaitMainScene();
+  BuildEveryPlot();
+  journey.Settle();
   MeasureProcessor(journey, measures);
   return measures;
 }
