@@ -8,6 +8,7 @@
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/building/BuildPanel.h"
 #include "engine/world/Prefab.h"
 #include "production/model/Employees.h"
 #include "production/model/GoodsConfig.h"
@@ -185,7 +186,7 @@ void BuildItemByMap::ShowCollectIcon(Building& b, bool plotIsOpen) {
 
 void BuildItemByMap::OnClick() {
   if (const Ref<Building> b = Building::GetBuildingByX(idx)) {
-    // WIRE if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
+    if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
   } else if (!BuildLand::GetByX(idx)) {
     OpenLandMgr();
   } else {
