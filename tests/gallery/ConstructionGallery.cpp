@@ -15,6 +15,16 @@ constexpr int kFarm = 39;
 constexpr int kEmptyPlot = 3;
 constexpr int kUnderConstruction = 10;
 
+Journey& Server(UiDriver& driver) { return dynamic_cast<Journey&>(driver); }
+
+/// Buys what one level of a farm takes, by starting one on the plot with automatic buying and cancelling it.
+void StockAFarmsMaterials(UiDriver& driver, int plot) {
+  Building::New({.Cid = Company::Cid, .X = plot, .Bid = kFarm})->SendUpOrNew(true);
+  Server(driver).Sync();
+  Building::GetBuildingByX(plot)->SendTaskDel();
+  Server(driver).Sync();
+}
+
 Ref<Building> NewFarm() { return Building::New({.Cid = Company::Cid, .X = kEmptyPlot, .Bid = kFarm}); }
 
 Ref<Building> IdleBuilding() {
@@ -26,13 +36,22 @@ void OpenDialog(const Ref<Building>& building, bool autoBuy) {
   UIPanel::Open<BuildUpPanel>().InitShow(building);
 }
 
-GALLERY(NewBuildingDialog, Established) { OpenDialog(NewFarm(), false); }
+GALLERY(NewBuildingDialog, NewCompany) {
+  StockAFarmsMaterials(driver, 1);
+  OpenDialog(NewFarm(), false);
+}
 
 GALLERY(NewBuildingLackingMaterials, NewCompany) { OpenDialog(NewFarm(), false); }
 
 GALLERY(NewBuildingBoughtAutomatically, NewCompany) { OpenDialog(NewFarm(), true); }
 
-GALLERY(UpgradeDialog, Established) { OpenDialog(IdleBuilding(), false); }
+GALLERY(UpgradeDialog, NewCompany) {
+  Building::New({.Cid = Company::Cid, .X = 0, .Bid = kFarm})->SendUpOrNew(true);
+  Server(driver).Sync();
+  Building::GetBuildingByX(0)->SendQuickly();
+  StockAFarmsMaterials(driver, 1);
+  OpenDialog(IdleBuilding(), false);
+}
 
 GALLERY(UpgradeLackingMaterials, Established) {
   OpenDialog(Building::Find([](const Building& b) { return b.Cid == Company::Cid && b.Lv >= 10; }), false);
@@ -56,7 +75,7 @@ GALLERY(MoveWindow, Established) {
   int stored = 0;
   for (const Ref<Building>& b : Building::ListByCid(Company::Cid)) {
     if (b->BAct() == BAct::None && stored++ < 2) b->SendMove(Building::kStored);
-    dynamic_cast<Journey&>(driver).Sync();
+    Server(driver).Sync();
   }
   UIPanel::Open<BuildMovePanel>().InitShow(kEmptyPlot);
 }
