@@ -8,6 +8,7 @@
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "engine/world/Prefab.h"
 #include "production/model/Employees.h"
 #include "production/model/GoodsConfig.h"
@@ -207,7 +208,7 @@ void BuildItemByMap::OpenLandMgr() {
 void BuildItemByMap::OpenPlotWindow(std::string_view logPrefix) {
   Log::Info(Format("{0}{1} name{2}", logPrefix, idx, Name()));
   Company::DMgr.AddListener(DCmd::DataModify, {this, &BuildItemByMap::OnCpyModeify});
-  // WIRE
+  UIPanel::Open<BuildLandPanel>().InitShow(idx).Page(0);
 }
 
 void BuildItemByMap::OnCheckAct() {
