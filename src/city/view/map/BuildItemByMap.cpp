@@ -11,6 +11,7 @@
 #include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildMovePanel.h"
 #include "city/view/construction/BuildNewPanel.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "engine/world/Prefab.h"
 #include "production/model/Employees.h"
 #include "production/model/GoodsConfig.h"
@@ -215,7 +216,7 @@ void BuildItemByMap::OpenLandMgr() {
 void BuildItemByMap::OpenPlotWindow(std::string_view logPrefix) {
   Log::Info(Format("{0}{1} name{2}", logPrefix, idx, Name()));
   Company::DMgr.AddListener(DCmd::DataModify, {this, &BuildItemByMap::OnCpyModeify});
-  // WIRE
+  UIPanel::Open<BuildLandPanel>().InitShow(idx).Page(0);
 }
 
 void BuildItemByMap::OnCheckAct() {
