@@ -4,6 +4,8 @@
 
 #include "account/model/Company.h"
 #include "account/model/LoginState.h"
+#include "account/model/TaptapUtils.h"
+#include "account/view/settings/SysPanel.h"
 #include "account/view/signup/NewCpyPanel.h"
 #include "account/view/signup/RegPanel.h"
 #include "account/view/start/LoginStart.h"
@@ -154,6 +156,98 @@ TEST(StartupJourney, APlayerOfThePlatformFindsTheirCompanyWhenGameAndServerStart
 
 TEST(StartupJourney, AnAdministratorRegistersLogsInAndIsThenOfferedTheSavedLogin) {
   RunInTurn({"RegisteringOnAnAdministratorsDevice", "LoggingInToTheAccount", "LoggingInWithTheSavedLogin"});
+}
+
+using LoginJourney = JourneyTest;
+
+TEST_F(LoginJourney, APlatformLoginThatFoundNoCompanyOrWasRefusedCanBeTriedAgain) {
+  const struct {
+    std::string objectId;
+    const char* answered;
+  } cases[] = {
+      {"community-user-0002", "Null.LoginSuccess:"},
+      // The server takes no token of that length.
+      {std::string(300, 'x'), "ShowMsgInfo:参数错误"},
+  };
+  Launch();
+  for (const auto& [objectId, answered] : cases) {
+    SCOPED_TRACE(answered);
+    device.community->user->objectId = objectId;
+    device.community->loggedIn = false;
+    const LogCapture log;
+    for (int tap = 1; tap <= 2; ++tap) {
+      Tap(StartScene()._初次登录.Tap登录);
+      Sync();
+      Settle();
+      EXPECT_EQ(log.Count(answered), tap);
+      if (auto* window = dynamic_cast<NewCpyPanel*>(UIPanel::Top())) Tap(window->x);
+      Settle();
+    }
+    EXPECT_FALSE(log.Has(objectId));
+  }
+}
+
+class AdministratorLoginJourney : public JourneyTest {
+ protected:
+  AdministratorLoginJourney() {
+    DeviceSettings::SetIsGm(true);
+    Server().CreateDemoAccount(kPassword);
+  }
+
+  void LogInToTheAccount(const std::string& password) {
+    LoginBox& box = StartScene()._初次登录;
+    Type(box._账号输入, server::LocalServer::kDemoUsername);
+    Type(box._密码输入, password);
+    Tap(box._登录);
+    Sync();
+    Settle();
+  }
+};
+
+TEST_F(AdministratorLoginJourney, APlatformLoginAfterARefusedAccountLoginSavesNoAccount) {
+  const LogCapture log;
+  Launch();
+  LogInToTheAccount("not-the-password");
+  EXPECT_TRUE(log.Has("ShowMsgInfo:账号或密码错误"));
+  Tap(StartScene()._初次登录.Tap登录);
+  FoundCompany(kName, kLogo);
+  EXPECT_EQ(LoginState::Token, device.community->user->objectId);
+  EXPECT_TRUE(device.credentials->secrets.empty());
+  EXPECT_FALSE(log.Has("not-the-password"));
+}
+
+class ReconnectionJourney : public NewCompanyTest {
+ protected:
+  /// Drops the connection and waits for the next link.
+  void Drop() {
+    constexpr char kLinked[] = "ShowMsgInfo:服务器连接成功.";
+    const int links = log.Count(kLinked);
+    Server().DropConnections();
+    StepUntil([&] { return log.Count(kLinked) > links; }, "the link");
+    Sync();
+    Settle();
+  }
+
+  LogCapture log;
+};
+
+TEST_F(ReconnectionJourney, ADroppedConnectionLogsInAgainUntilThePlayerLogsOut) {
+  const int company = Company::Cid;
+  Drop();
+  ASSERT_TRUE(InMainScene());
+  EXPECT_EQ(log.Count("GT.SecondsService:"), 1);
+  EXPECT_EQ(Company::Cid, company);
+  EXPECT_EQ(LoginState::p, LoginState::kDataLoaded);
+
+  TapText("设置");
+  Settle();
+  Tap(dynamic_cast<SysPanel&>(*UIPanel::Top()).general.退出账号);
+  Drop();
+  EXPECT_FALSE(InMainScene());
+  EXPECT_TRUE(StartScene()._初次登录.IsActive());
+  EXPECT_EQ(LoginState::Token, "");
+  EXPECT_EQ(TaptapUtils::Nickname(), "");
+  EXPECT_EQ(log.Count("GT.SecondsService:"), 1);
 }
 
 }  // namespace
