@@ -3,6 +3,8 @@
 #include "base/WallClock.h"
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
+#include "city/view/construction/BuildUpPanel.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "shell/GT.h"
 #include "shell/dialogs/ChoiceBoxPanel.h"
 #include "shell/dialogs/ShowMsgPanel.h"
@@ -46,7 +48,7 @@ class BuildingWindow : public test::UiTest {
       std::tie(type.Mod, type.Name, type.Wages, type.Btime) = std::tuple{mod, name, wages, 1};
       test::Feed(type);
     }
-    for (int plot = 0; plot < 14; ++plot) test::Feed(wire::LandCfg{.Id = plot, .Lv = plot < 10 ? 1 : 9});
+    for (int plot = 0; plot < 30; ++plot) test::Feed(wire::LandCfg{.Id = plot, .Lv = plot < 10 ? 1 : 9});
   }
 
   /// Building 1 on plot 0; `change` sets what the test is about.
@@ -144,9 +146,32 @@ TEST_F(BuildingWindow, ABuildingOffTheMapOrOnAClosedPlotIsNotShown) {
   EXPECT_EQ(UIPanel::Open<BuildPanel>().InitShow(Put(kFarm, [](wire::Building& b) { b.X = -1; })), nullptr);
   Settle();
   EXPECT_EQ(UIPanel::Top(), nullptr);
-  EXPECT_EQ(UIPanel::Open<BuildPanel>().InitShow(Put(kFarm, [](wire::Building& b) { b.X = 12; })), nullptr);
+  // A gold plot that the company has not bought, as after its lease has run out.
+  EXPECT_EQ(UIPanel::Open<BuildPanel>().InitShow(Put(kFarm, [](wire::Building& b) { b.X = 20; })), nullptr);
   Settle();
-  EXPECT_EQ(UIPanel::Top(), nullptr);
+  EXPECT_EQ(UIPanel::Top(), UIPanel::Existing<BuildLandPanel>());
+  EXPECT_EQ(BuildLandPanel::idx, 20);
+  EXPECT_FALSE(UIPanel::Existing<BuildPanel>()->IsActiveSelf());
+}
+
+TEST_F(BuildingWindow, UpgradingOpensTheConstructionDialogButAPoorMineIsExploredFirst) {
+  Tap(Open(Put(kFarm)).概况.建筑介绍.升级);
+  Settle();
+  EXPECT_EQ(UIPanel::Top(), UIPanel::Existing<BuildUpPanel>());
+  UIPanel::ClosePanel();
+  UIPanel::ClosePanel();
+  Settle();
+
+  BuildPanel& window = Open(Put(kMine, [](wire::Building& b) { b.Lv = 1; }));
+  Tap(window.概况.建筑介绍.升级);
+  EXPECT_EQ(BoxText(),
+            "当前资源丰度[0.00%]太低!\n无法升级,你需要先勘探!\n升级至少需要资源丰度75%"
+            "以上\n因为升级之后无法再行勘探!"
+            "\n是否跳转到详情页面勘探资源?");
+  Confirm();
+  EXPECT_EQ(UIPanel::Top(), &window);
+  EXPECT_EQ(window.PageIdx, 1);
+  EXPECT_TRUE(window.详情.生产详情.IsActiveSelf());
 }
 
 TEST_F(BuildingWindow, AWarningIsToastedOnceInTwoMinutes) {
