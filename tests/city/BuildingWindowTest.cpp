@@ -1,5 +1,7 @@
 #include "account/model/Company.h"
 #include "account/model/CompanyLog.h"
+#include "account/view/settings/SysPanel.h"
+#include "base/Format.h"
 #include "base/WallClock.h"
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
@@ -305,6 +307,39 @@ TEST_F(BuildingWindow, ADemolitionClosesTheBuildingWindowAndNoOther) {
   Settle();
   EXPECT_TRUE(Shows("拆除成功"));
   EXPECT_EQ(UIPanel::Top(), &below);
+}
+
+TEST_F(BuildingWindow, TheActBoxCancelsAndKeepsTheActGoing) {
+  const auto b = Put(kShop, [](wire::Building& b) {
+    std::tie(b.Act, b.Gid, b.Price, b.Allnum) = std::tuple{2, kApple, 12.5F, 40};
+  });
+  BuildAction& box = Open(b).概况.建筑状态显示.销售;
+  EXPECT_EQ(box._description.Get(), Format("正在销售: 40 \r\n价格: 12.5 \r\n预计收入: {0}",
+                                           GT::FMoney(12.5 * 40 - b->GetWagesByTime(660))));
+  Tap(box.持续运营);
+  EXPECT_EQ(tap.TakeRequest(), (wire::Msg{.Cmd = Cmd::BuildingModifyGoon, .Nums = {1, 10000}}));
+  tap.Reply(test::MsgWith(Cmd::BuildingModifyGoon,
+                          wire::Building{.Id = 1, .Cid = 1, .Bid = kShop, .Lv = 2, .Act = 2, .Goon = 10000}));
+  Settle();
+  EXPECT_TRUE(box.持续运营_选择.IsActiveSelf());
+
+  Tap(box._取消按钮);
+  EXPECT_EQ(BoxText(), "你确定要取消吗?");
+  Confirm();
+  EXPECT_EQ(tap.TakeRequest(), (wire::Msg{.Cmd = Cmd::BuildTaskDel, .Num = 1}));
+}
+
+TEST_F(BuildingWindow, TheRenameBoxFollowsTheSettingAsSoonAsTheSettingsClose) {
+  BuildGaikuang& overview = Open(Put(kFarm)).概况;
+  ASSERT_TRUE(overview.改名框.IsActiveSelf());
+  Tap(overview.关闭按钮);
+  Settle();
+  auto& settings = *UIPanel::Existing<SysPanel>();
+  EXPECT_EQ(settings.PageIdx, 1);
+  Tap(settings.buildings.单选框组[SysSelfMB::kRenameBox]);
+  EXPECT_FALSE(DeviceSettings::建筑改名框());
+  UIPanel::ClosePanel();
+  EXPECT_FALSE(overview.改名框.IsActiveSelf());
 }
 
 }  // namespace
