@@ -1,4 +1,5 @@
 #include "localserver/ServiceTest.h"
+#include "localserver/state/Store.h"
 
 namespace game::server::test {
 namespace {
@@ -99,6 +100,43 @@ TEST_F(CityTest, PlotsAreBoughtInOrderOrLeased) {
   Do(Cmd::BuildingDel, {.Num = farm});
   Do(Cmd::BuildLandDel, {.Num = lease});
   EXPECT_TRUE(me.leases.empty());
+}
+
+TEST_F(CityTest, ARangeThatIsSoldOutOrALeaseTooLongIsRefused) {
+  StartNewCompany();
+  const auto buyPlots = [this](int gold, int cash) {
+    service.reset();
+    {
+      Store store(StateFile());
+      Player player = *store.Find(me.user.Id);
+      player.company.LandGold = gold;
+      player.company.LandMoney = cash;
+      player.company.Gold = 100'000'000;
+      player.company.Money = 1'000'000'000;
+      store.Commit(player);
+    }
+    Restart();
+    Do(Cmd::Login, TokenLogin());
+    Do(Cmd::LoadData);
+  };
+  buyPlots(11, 15);
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 1}), "这类地块已经卖完了");
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 0}), "这类地块已经卖完了");
+
+  EXPECT_EQ(RefusalOf(Cmd::BuildLandAdd, {.Nums = {56, 1}}), "参数错误");
+  EXPECT_EQ(RefusalOf(Cmd::BuildLandAdd, {.Nums = {45, 0}}), "参数错误");
+  // Thirty thousand days from now lie beyond the game's clock.
+  EXPECT_EQ(RefusalOf(Cmd::BuildLandAdd, {.Nums = {45, 30'000}}), "参数错误");
+  Do(Cmd::BuildLandAdd, {.Nums = {45, 2}});
+  EXPECT_EQ(me.leases.back().Htime, now + 2 * kDay);
+  Do(Cmd::BuildLandAdd, {.Nums = {45, 1}});
+  EXPECT_EQ(me.leases.back().Htime, now + 3 * kDay);
+  EXPECT_EQ(me.company.Gold, 100'000'000 - 300);
+
+  // Past the last row of the world.
+  buyPlots(40, 40);
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 1}), "这类地块已经卖完了");
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 0}), "这类地块已经卖完了");
 }
 
 TEST_F(CityTest, ApartmentsEarnTheRentOfTheirPage) {

@@ -8,8 +8,10 @@
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildMovePanel.h"
 #include "city/view/construction/BuildNewPanel.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "engine/world/Prefab.h"
 #include "production/model/Employees.h"
 #include "production/model/GoodsConfig.h"
@@ -187,7 +189,7 @@ void BuildItemByMap::ShowCollectIcon(Building& b, bool plotIsOpen) {
 
 void BuildItemByMap::OnClick() {
   if (const Ref<Building> b = Building::GetBuildingByX(idx)) {
-    // WIRE if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
+    if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
   } else if (!BuildLand::GetByX(idx)) {
     OpenLandMgr();
   } else {
@@ -214,7 +216,7 @@ void BuildItemByMap::OpenLandMgr() {
 void BuildItemByMap::OpenPlotWindow(std::string_view logPrefix) {
   Log::Info(Format("{0}{1} name{2}", logPrefix, idx, Name()));
   Company::DMgr.AddListener(DCmd::DataModify, {this, &BuildItemByMap::OnCpyModeify});
-  // WIRE
+  UIPanel::Open<BuildLandPanel>().InitShow(idx).Page(0);
 }
 
 void BuildItemByMap::OnCheckAct() {
