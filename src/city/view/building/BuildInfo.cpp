@@ -5,6 +5,7 @@
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
+#include "city/view/construction/BuildUpPanel.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/GuideID.h"
@@ -76,6 +77,7 @@ void BuildInfo::Upgrade() {
          }});
     return;
   }
+  UIPanel::Open<BuildUpPanel>().InitShow(b);
 }
 
 void BuildInfo::AskToDemolish() {
