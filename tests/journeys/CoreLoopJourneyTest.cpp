@@ -12,6 +12,7 @@
 #include "production/model/Goods.h"
 #include "production/model/GoodsConfig.h"
 #include "production/view/make/BuildMakeSetPanel.h"
+#include "shell/ColorUtils.h"
 #include "shell/GT.h"
 #include "shell/MainScene.h"
 #include "shell/dialogs/ShowMsgPanel.h"
@@ -200,6 +201,54 @@ TEST_F(CoreLoopJourney, ApplesAreMadeFromBoughtInputsAndSoldAtAProfit) {
 
   EXPECT_GT(Money(), start) << "the loop made a loss";
   EXPECT_EQ(CaughtFailureCount(), 0);
+}
+
+TEST_F(CoreLoopJourney, AStandingOrderIsShownAsTheOwnRowAndWithdrawn) {
+  Tap(dynamic_cast<MainScene&>(*GameScene::Current()).bottomBar.btn_market);
+  Settle();
+  TapText("苹果");
+  Sync();
+  Settle();
+  auto& page = OnTop<TradePanel>().mkMB;
+  const auto ownRows = [&page] {
+    std::vector<MarketGoodsInfoItem*> own;
+    for (MarketGoodsInfoItem* row : page.mis2.Rows()) {
+      if (row->mk->Cid == Company::Cid) own.push_back(row);
+    }
+    return own;
+  };
+  ASSERT_TRUE(ownRows().empty());
+  const std::int64_t money = Money();
+
+  // More than the company can pay for is refused by the server, and changes nothing.
+  Type(page._input, "30000");
+  Do(page._提交购买);
+  EXPECT_TRUE(Shows("现金不足"));
+  EXPECT_EQ(Money(), money);
+  EXPECT_EQ(Stock(kApple), 0);
+  AwaitToasts();
+
+  // Below the cheapest offer, the order waits in the book.
+  Tap(page.placeOrder);
+  Type(page.InputUnit.inputField, "44");
+  Type(page._input, "100");
+  EXPECT_EQ(page._按钮提示.Get(), "购买 4,400\n44.00/单位");
+  Do(page._提交购买);
+  EXPECT_TRUE(Shows("挂单成功"));
+  EXPECT_EQ(money - Money(), 4400);
+  ASSERT_EQ(ownRows().size(), 1);
+  MarketGoodsInfoItem& own = *ownRows().front();
+  EXPECT_EQ(own._num.Get(), "100");
+  EXPECT_EQ(own._price.Get(), "44");
+  EXPECT_EQ(own.GetColor(), ColorUtils::GetMarketItemColor(true, false));
+  AwaitToasts();
+
+  Tap(own.button);
+  EXPECT_TRUE(Shows("是否取消订单?"));
+  Do(UIPanel::Existing<ShowMsgPanel>()->_确定);
+  EXPECT_TRUE(ownRows().empty());
+  EXPECT_EQ(Money(), money);
+  EXPECT_EQ(UIPanel::Top(), UIPanel::Existing<TradePanel>());
 }
 
 }  // namespace
