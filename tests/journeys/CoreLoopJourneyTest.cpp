@@ -1,4 +1,5 @@
 #include "account/model/Company.h"
+#include "account/model/CompanyLog.h"
 #include "base/Failure.h"
 #include "base/Strings.h"
 #include "city/model/BuildConfig.h"
@@ -46,6 +47,10 @@ class CoreLoopJourney : public test::NewCompanyTest {
 
   static std::int64_t Money() { return Company::Self()->Money; }
   static std::int64_t Stock(int gid) { return Goods::GetInventoryQuantity(gid, 0); }
+  static const CompanyLog& NewestLogEntry() {
+    const auto entries = CompanyLog::GetAll();
+    return **std::ranges::max_element(entries, {}, [](const Ref<CompanyLog>& entry) { return entry->Id; });
+  }
   static BuildItemByMap& Overlay(int plot) { return *Weak(Weak(MapMgr3D::GetLandByIdx(plot))->unit); }
 
   template <class Window>
@@ -127,6 +132,7 @@ class CoreLoopJourney : public test::NewCompanyTest {
     Do(page._提交购买);
     EXPECT_EQ(before - Money(), *cost) << caption;
     EXPECT_EQ(Stock(gid) - stock, units);
+    EXPECT_EQ(NewestLogEntry().Money, -*cost);
     // Asked for by the order, the purchase closes the trade centre.
     EXPECT_NE(UIPanel::Top(), UIPanel::Existing<TradePanel>());
     AwaitToasts();
@@ -165,7 +171,9 @@ TEST_F(CoreLoopJourney, ApplesAreMadeFromBoughtInputsAndSoldAtAProfit) {
   const Ref<Building> making = Building::GetBuildingByX(kFarmPlot);
   EXPECT_EQ(making->BAct(), BAct::Make);
   EXPECT_EQ(making->Allnum, 500);
-  EXPECT_EQ(Stock(kWater) + Stock(kSeeds), 0);
+  // The emptied stacks have left the cache.
+  EXPECT_FALSE(Goods::GetByGidQuality(kWater, 1));
+  EXPECT_FALSE(Goods::GetByGidQuality(kSeeds, 1));
   AwaitToasts();
 
   // Half of the apples are collected on the map, and the rest when the order ends.
