@@ -150,6 +150,7 @@ TEST_F(Construction, OnlyASuccessEndsTheDialogAndTheCatalogue) {
   auto& dialog = OpenDialog(NewFarm());
   Tap(dialog._自动进货);
   Tap(dialog._提交升级);
+  Tap(dialog._提交升级);
   const std::vector<Msg> sent = tap.TakeRequests();
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(sent[0].Cmd, Cmd::BuildingAdd);

@@ -153,9 +153,9 @@ TEST_F(ConstructionJourney, RefusalsShowTheirTextsAndLeaveTheWindowsAsTheyWere) 
   Confirm(Dialog());
   const Ref<Building> farm = Building::GetBuildingByX(0);
 
-  // A building at work is not upgraded.
+  // A building at work is not upgraded. The confirm button has come back from its second of rest.
   UIPanel::Open<BuildUpPanel>().InitShow(farm);
-  Settle();
+  Step(1);
   sent = Sent();
   Tap(Dialog()._提交升级);
   EXPECT_TRUE(Shows("当前建筑在忙"));
