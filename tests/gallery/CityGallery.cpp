@@ -22,6 +22,7 @@ constexpr int kIdleSalesCentre = 28;
 constexpr int kStorageCentre = 29;
 constexpr int kIdleApartments = 31;
 constexpr int kNewPlant = 32;
+constexpr int kLeasedMine = 40;
 
 constexpr int kOverview = 0;
 constexpr int kDetails = 1;
@@ -51,6 +52,8 @@ GALLERY(ShopSellingOneGoods, Established) {
   Feed(shop);
   Show(driver, kIdleShop);
 }
+
+GALLERY(BuildingOnALease, Established) { Show(driver, kLeasedMine); }
 
 GALLERY(MineIdle, Established) { Show(driver, kIdleMine); }
 GALLERY(MineIdleDetails, Established) { Show(driver, kIdleMine, kDetails); }

@@ -5,7 +5,6 @@
 #include "city/view/construction/BuildUpPanel.h"
 #include "gallery/Gallery.h"
 #include "shell/GM.h"
-#include "support/BuildUpHost.h"
 #include "support/Journey.h"
 
 namespace game::test {
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int kFarm = 39;
 constexpr int kEmptyPlot = 3;
-constexpr int kUnderConstruction = 10;
 
 Journey& Server(UiDriver& driver) { return dynamic_cast<Journey&>(driver); }
 
@@ -56,8 +54,6 @@ GALLERY(UpgradeDialog, NewCompany) {
 GALLERY(UpgradeLackingMaterials, Established) {
   OpenDialog(Building::Find([](const Building& b) { return b.Cid == Company::Cid && b.Lv >= 10; }), false);
 }
-
-GALLERY(ConstructionPage, Established) { BuildUpHost::Show(Building::GetBuildingByX(kUnderConstruction)); }
 
 GALLERY(NewBuildingCatalogue, NewCompany) {
   auto& catalogue = UIPanel::Open<BuildNewPanel>();

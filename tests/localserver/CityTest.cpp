@@ -171,6 +171,14 @@ TEST_F(CityTest, CentresArePaidInGoldAndOnlyOneOfEachIsAllowed) {
   EXPECT_EQ(me.extensions.Find(storage)->Info, "");
 }
 
+TEST_F(CityTest, ARestaurantServesAsSoonAsItStands) {
+  StartDemoCompany();
+  constexpr int kRestaurant = 30;
+  const int restaurant = Build(kRestaurant, 11);
+  EXPECT_EQ(ActOf(BuildingOf(restaurant)), Act::Serving);
+  EXPECT_GT(BuildingOf(restaurant).Overtime, now);
+}
+
 }  // namespace
 
 }  // namespace game::server::test

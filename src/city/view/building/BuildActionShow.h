@@ -7,6 +7,7 @@
 #include "city/view/building/BuildNull.h"
 #include "city/view/building/BuildWorkBuff.h"
 #include "city/view/building/BuildWorkCanting.h"
+#include "city/view/construction/BuildUp.h"
 #include "production/view/make/BuildWorkMake.h"
 #include "production/view/shop/BuildWorkSell.h"
 
@@ -20,7 +21,7 @@ class BuildActionShow : public PanelElement {
   void OnShow() override;
 
   BuildNull 空闲{this, "空闲"};
-  BuildAction 施工{this, "施工"};
+  BuildUp 施工{this, "施工"};
   BuildAction 销售{this, "销售"};
   BuildWorkMake 生产{this, "生产"};
   BuildWorkCanting 餐厅{this, "餐厅"};

@@ -3,6 +3,7 @@
 #include "account/view/settings/SysPanel.h"
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "shell/DeviceSettings.h"
 #include "shell/GM.h"
 
@@ -31,7 +32,9 @@ void BuildGaikuang::ShowLease() {
   if (lease) 租约提示.Set(lease->HTimeStr());
 }
 
-void BuildGaikuang::OpenPlot() {}
+void BuildGaikuang::OpenPlot() {
+  if (const Ref<Building> b = CurrentBuild()) UIPanel::Open<BuildLandPanel>().InitShow(b->X).Page(0);
+}
 
 void BuildGaikuang::Rename() {
   const Ref<Building> shown = CurrentBuild();

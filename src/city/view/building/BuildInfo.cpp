@@ -5,6 +5,7 @@
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
+#include "city/view/construction/BuildUpPanel.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/GuideID.h"
@@ -35,6 +36,8 @@ void BuildInfo::Awake() {
   升级.OnClick({this, &BuildInfo::Upgrade});
   拆除.OnClick({this, &BuildInfo::AskToDemolish});
   移动.OnClick({this, &BuildInfo::Store});
+  // The type's sheet comes with the encyclopedia.
+  问号.SetInteractable(false);
   Building::DMgr.AddListener(DCmd::DataLoad, {this, &BuildInfo::OnShow});
 }
 
@@ -76,6 +79,7 @@ void BuildInfo::Upgrade() {
          }});
     return;
   }
+  UIPanel::Open<BuildUpPanel>().InitShow(b);
 }
 
 void BuildInfo::AskToDemolish() {

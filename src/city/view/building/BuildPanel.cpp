@@ -3,6 +3,7 @@
 #include "account/model/Company.h"
 #include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/GuideID.h"
@@ -28,8 +29,9 @@ BuildPanel* BuildPanel::InitShow(const Ref<Building>& b) {
     return nullptr;
   }
   if (!LandCfg::CheckIsOpen(b->X, Company::Self())) {
-    // After a lease has run out, for example.
+    // After a lease has run out, for example: the plot may be leased again.
     ClosePanel();
+    UIPanel::Open<BuildLandPanel>().InitShow(b->X).Page(0);
     return nullptr;
   }
   Guide::AddTarget(GuideID::建筑_详情, &Tab(1));

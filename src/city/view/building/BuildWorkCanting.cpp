@@ -5,7 +5,9 @@
 namespace game {
 
 void BuildWorkCanting::OnShow() {
-  if (const Ref<Building> b = CurrentBuild()) 时间进度条._InitShowTime(b->Starttime, b->Overtime);
+  const Ref<Building> shown = CurrentBuild();
+  if (const Ref<Building> b = shown ? shown->Refresh() : nullptr)
+    时间进度条._InitShowTime(b->Starttime, b->Overtime);
 }
 
 }  // namespace game

@@ -169,6 +169,8 @@ void BuildUpPanel::Submit() {
   }
   b->SendUpOrNew(IsAutoBuy());
   Goods::SendLoadAll();
+  // A second tap before the answer would ask for the same building again.
+  _按钮禁用_秒(&_提交升级, 1);
 }
 
 void BuildUpPanel::Submitted() {
