@@ -22,7 +22,6 @@ namespace game::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char kWebHost[] = "http://web.test";
