@@ -1,5 +1,6 @@
 #include "account/model/Company.h"
 #include "city/model/Building.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildMovePanel.h"
 #include "city/view/construction/BuildNewPanel.h"
 #include "city/view/construction/BuildUpPanel.h"
@@ -53,6 +54,12 @@ GALLERY(UpgradeDialog, NewCompany) {
 
 GALLERY(UpgradeLackingMaterials, Established) {
   OpenDialog(Building::Find([](const Building& b) { return b.Cid == Company::Cid && b.Lv >= 10; }), false);
+}
+
+GALLERY(ConstructionPage, NewCompany) {
+  Building::New({.Cid = Company::Cid, .X = 0, .Bid = kFarm})->SendUpOrNew(true);
+  Server(driver).Sync();
+  UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(0))->Page(0);
 }
 
 GALLERY(NewBuildingCatalogue, NewCompany) {
