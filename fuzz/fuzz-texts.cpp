@@ -112,6 +112,10 @@ void Read(Reader reader, const std::string& text) {
     case kSavedCompany:
       Company::LoadString(text);
       Guarded([&] { (void)wire::FromJson<wire::Company>(text); });
+      // What was loaded goes again, so that the cache does not grow from one input to the next.
+      for (const Ref<Company>& company : Company::GetAll()) {
+        if (company->Id != kCompany) Company::Data().Remove(company->Id);
+      }
       return;
     case kReaderCount:
       return;
