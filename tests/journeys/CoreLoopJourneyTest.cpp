@@ -211,6 +211,49 @@ TEST_F(CoreLoopJourney, ApplesAreMadeFromBoughtInputsAndSoldAtAProfit) {
   EXPECT_EQ(CaughtFailureCount(), 0);
 }
 
+TEST_F(CoreLoopJourney, ContinuousProductionBuysItsInputsAndGoesOnUntilSwitchedOff) {
+  Build(kFarmPlot, kProduction, kFarm);
+  BuildPanel& farm = OpenDetails(kFarmPlot);
+  Tap(Find<GoodsItem>(farm.详情.生产详情.GoodsItems.Rows(), [](const GoodsItem& item) {
+        return item.cfg->Id == kApple;
+      })._设置);
+  Settle();
+  auto& order = OnTop<BuildMakeSetPanel>();
+  Tap(order._自动重复);
+  Tap(order._自动进货);
+  EXPECT_TRUE(Shows("自动进货可能导致成本超过预期"));
+  Type(order._数量输入框.inputField, "500");
+  EXPECT_EQ(order._need.Get(), "水x500, 种子x500");
+  Do(order._确定生产);
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+  AwaitToasts();
+
+  // At the end the apples are collected and the same order is given again, with its inputs bought.
+  const std::int64_t money = Money();
+  Skip(3601);
+  Step(1);
+  Sync();
+  EXPECT_EQ(Stock(kApple), 500);
+  EXPECT_EQ(Building::GetBuildingByX(kFarmPlot)->BAct(), BAct::Make);
+  EXPECT_EQ(money - Money(), 500 * 10 + 500 * 15 + 4040);
+
+  test::TapPlot(*this, kFarmPlot);
+  BuildWorkMake& running = OnTop<BuildPanel>().概况.建筑状态显示.生产;
+  ASSERT_TRUE(running.连续生产_选择.IsChoice());
+  Tap(running.连续生产);
+  Step(0.2F);
+  Sync();
+  EXPECT_EQ(Building::GetBuildingByX(kFarmPlot)->Goon, 0);
+  UIPanel::ClosePanel();
+  Settle();
+
+  Skip(3601);
+  Step(1);
+  Sync();
+  EXPECT_EQ(Stock(kApple), 1000);
+  EXPECT_EQ(Building::GetBuildingByX(kFarmPlot)->BAct(), BAct::None);
+}
+
 TEST_F(CoreLoopJourney, AStandingOrderIsShownAsTheOwnRowAndWithdrawn) {
   Tap(dynamic_cast<MainScene&>(*GameScene::Current()).bottomBar.btn_market);
   Settle();
