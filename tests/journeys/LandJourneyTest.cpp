@@ -1,7 +1,9 @@
 #include "account/model/Company.h"
 #include "base/Format.h"
 #include "city/model/BuildLand.h"
+#include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/land/BuildLandPanel.h"
 #include "shell/GT.h"
 #include "shell/MainScene.h"
@@ -133,6 +135,27 @@ TEST_F(LandJourney, RefusalsShowTheirTextAndChangeNothing) {
   EXPECT_FALSE(IsOpen(24));
   ExpectPurse(gold, money);
   EXPECT_EQ(Company::Self()->LandGold, 10);
+}
+
+TEST_F(LandJourney, AGivenUpLeaseTakesItsBuildingAndBothWindowsWithIt) {
+  constexpr int kLeasedWithAPlant = 40;
+  const int plant = Building::GetBuildingByX(kLeasedWithAPlant)->Id;
+  test::TapPlot(*this, kLeasedWithAPlant);
+  auto& window = *UIPanel::Existing<BuildPanel>();
+  ASSERT_EQ(UIPanel::Top(), &window);
+  Tap(window.概况.租赁按钮);
+  Settle();
+  ASSERT_TRUE(PlotWindowIsOnTop());
+  Tap(Page().退租);
+  EXPECT_TRUE(Shows("需要先拆除建筑"));
+  TapText("确定");
+  Step(0.2F);
+  Sync();
+  Settle();
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+  EXPECT_FALSE(Building::Get(plant));
+  EXPECT_FALSE(BuildLand::GetByX(kLeasedWithAPlant));
+  EXPECT_FALSE(IsOpen(kLeasedWithAPlant));
 }
 
 }  // namespace
