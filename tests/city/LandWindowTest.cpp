@@ -83,6 +83,9 @@ TEST_F(PlotWindow, OffersTheNextPlotOfTheTappedPlotsRange) {
       {20, 11, 0, "", ""},
       {30, 0, 15, "", ""},
       {60, 0, 0, "25 号地", "¥100,000"},
+      // A count of plots bought that reaches past every plot number.
+      {20, std::numeric_limits<int>::max(), 0, "", ""},
+      {30, 0, std::numeric_limits<int>::max(), "", ""},
   };
   for (const Case& c : cases) {
     SetCompany({.LandGold = c.goldBought, .LandMoney = c.cashBought});

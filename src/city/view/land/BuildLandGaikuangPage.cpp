@@ -1,5 +1,8 @@
 #include "city/view/land/BuildLandGaikuangPage.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "account/model/Company.h"
 #include "base/Checked.h"
 #include "base/Format.h"
@@ -30,11 +33,16 @@ void BuildLandGaikuangPage::Awake() {
 Ref<LandCfg> BuildLandGaikuangPage::PlotForSale(int shown) {
   const Ref<Company> company = Company::Self();
   const Ref<LandCfg> row = LandCfg::Get(shown);
+  // The next plot of a range is its first plot plus the plots bought; a count past every plot finds none.
+  const auto nextOf = [](int first, int bought) -> Ref<LandCfg> {
+    const std::int64_t idx = std::int64_t{first} + bought;
+    return idx <= std::numeric_limits<int>::max() ? LandCfg::Get(static_cast<int>(idx)) : nullptr;
+  };
   if (row && row->Gold > 0) {
-    Ref<LandCfg> next = LandCfg::Get(LandCfg::GoldLandIdx + company->LandGold);
+    Ref<LandCfg> next = nextOf(LandCfg::GoldLandIdx, company->LandGold);
     return next && next->Gold > 0 ? next : nullptr;
   }
-  Ref<LandCfg> next = LandCfg::Get(LandCfg::MoneyLandIdx + company->LandMoney);
+  Ref<LandCfg> next = nextOf(LandCfg::MoneyLandIdx, company->LandMoney);
   return next && next->Money > 0 && next->Gold <= 0 ? next : nullptr;
 }
 
