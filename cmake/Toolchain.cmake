@@ -24,6 +24,12 @@ if(DAWNPORT_SANITIZE)
   add_link_options(-fsanitize=${DAWNPORT_SANITIZE})
 endif()
 
+# Builds the fuzz targets for libFuzzer, which clang supplies; without it they are replay programs for the tests.
+option(DAWNPORT_FUZZ "Build the fuzz targets for libFuzzer" OFF)
+if(DAWNPORT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Relative paths let checkouts share the cache; the rest makes it work well with precompiled headers.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/ConcurrentQueue.h"
 #include "base/Owner.h"
 #include "core/Requests.h"
+#include "shell/WebPages.h"
 
 namespace game {
 
@@ -115,8 +117,8 @@ class GM : public Owner, public Requests {
   /// A manager has been launched.
   static inline bool IsGm = false;
 
-  /// The fields of the server list.
-  static inline std::vector<std::string> Vars;
+  /// The server list, once one has been read.
+  static inline std::optional<ServerList> serverList;
 
   /// No LoadData reply has arrived yet.
   bool isFirst = true;

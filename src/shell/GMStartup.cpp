@@ -13,6 +13,7 @@
 #include "shell/DeviceSettings.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
+#include "shell/WebPages.h"
 #include "shell/WebUtils.h"
 #include "shell/model/GameNotice.h"
 #include "shell/model/SysCfg.h"
@@ -20,18 +21,6 @@
 
 namespace game {
 namespace {
-
-/// The fields of the server list.
-enum ListField {
-  kUnused,
-  kVersion,
-  kAddress,
-  kPort,
-  kNewestVersion,
-  kNoticeFlag,
-  kStopFlag,
-  kListFieldCount
-};
 
 constexpr float kReconnectSeconds = 2;
 constexpr float kUploadDelaySeconds = 10;
@@ -62,7 +51,7 @@ void GM::Launch() {
   VornWaitGM(0, {this, &GM::GetSerList});
 }
 
-std::string GM::NewestVersion() { return Vars.size() > kNewestVersion ? Vars[kNewestVersion] : ""; }
+std::string GM::NewestVersion() { return serverList ? serverList->newestVersion : ""; }
 
 void GM::GetSerList() {
   LoginState::p = LoginState::kListRequested;
@@ -77,18 +66,18 @@ void GM::web_callbacl(bool isok, const std::string& msg) {
                {this, &GM::GetSerList});
     return;
   }
-  Vars = Split(msg, "|");
-  if (Vars.size() < kListFieldCount) return;
-  if (Vars[kStopFlag] == "1") {
+  serverList = ServerList::Read(msg);
+  if (!serverList) return Log::Warning("服务器列表错误:" + msg);
+  if (serverList->stops) {
     UIPanel::Open<GameNoticePanel>().InitShowWeb(NewestVersion(), AllCfg::WebUrlGG_Stop, false);
     return;
   }
-  if (Vars[kVersion] != AllCfg::Ver) return OfferDownload(Vars[kVersion]);
+  if (serverList->version != AllCfg::Ver) return OfferDownload(serverList->version);
 
-  AllCfg::Port = ParseInt(Vars[kPort]);
-  AllCfg::CfgIp = Vars[kAddress];
+  AllCfg::Port = serverList->port;
+  AllCfg::CfgIp = serverList->address;
   LoginState::p = LoginState::kListAccepted;
-  if (Vars[kNoticeFlag] == "1" && DeviceSettings::可以自动弹出公告()) {
+  if (serverList->showsNotice && DeviceSettings::可以自动弹出公告()) {
     UIPanel::Open<GameNoticePanel>().InitShowWeb(NewestVersion(), AllCfg::WebUrlGG, true,
                                                  {this, &GM::StartSocket});
   } else {
@@ -113,8 +102,9 @@ void GM::OnLinkOk(const Msg& msg) {
     UIPanel::Open<GameNoticePanel>().InitShow(GameNotice::GetLast(), version);
     return;
   }
-  ShowMsgInfo("服务器连接成功.");
   OnLinkOkFollow();
+  // In the next frame, after the start scene that the login may load, which would otherwise take it along.
+  VornWaitGM(0, {kStatic, [] { ShowMsgInfo("服务器连接成功."); }});
 }
 
 void GM::OnLinkOkFollow() {

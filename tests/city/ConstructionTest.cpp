@@ -2,6 +2,7 @@
 #include "city/MapFixture.h"
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildMovePanel.h"
 #include "city/view/construction/BuildNewPanel.h"
 #include "city/view/construction/BuildUpPanel.h"
@@ -9,7 +10,6 @@
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/dialogs/ShowMsgPanel.h"
-#include "support/BuildUpHost.h"
 #include "support/Caches.h"
 #include "support/UiTest.h"
 #include "trade/view/centre/TradePanel.h"
@@ -49,7 +49,8 @@ class Construction : public test::UiTest {
                wire::GoodsConfig{.Id = kSteel, .Name = "钢材", .Price = 3, .IsMarket = 1},
                wire::GoodsConfig{.Id = kGlass, .Name = "玻璃", .Price = 4.5F, .IsMarket = 1},
                wire::Trade{.Id = kSteel, .Price = 3.5F}, wire::Trade{.Id = kGlass, .Price = 5},
-               wire::Goods{.Id = 1, .Cid = 1, .Gid = kSteel, .Num = 3, .Cost = 9});
+               wire::Goods{.Id = 1, .Cid = 1, .Gid = kSteel, .Num = 3, .Cost = 9},
+               wire::LandCfg{.Id = kPlot, .Lv = 1});
   }
 
   static Ref<Building> NewFarm() { return Building::New({.Cid = 1, .X = kPlot, .Bid = kFarm}); }
@@ -206,8 +207,11 @@ TEST_F(Construction, SpeedingUpCostsAGoldForEachMinuteBegun) {
     b.Starttime = kNoon - 59;
     b.Overtime = kNoon + 61;
   });
-  auto& page = test::BuildUpHost::Show(building).page;
+  BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(building);
+  ASSERT_NE(window, nullptr);
+  window->Page(0);
   Settle();
+  BuildUp& page = window->概况.建筑状态显示.施工;
   EXPECT_TRUE(page.IsActiveSelf());
   EXPECT_EQ(page.VPBar.text_value.Get(), "还剩:1分钟1秒");
 
@@ -220,8 +224,8 @@ TEST_F(Construction, SpeedingUpCostsAGoldForEachMinuteBegun) {
   EXPECT_THAT(tap.TakeRequests(), ElementsAre(wire::Msg{.Cmd = Cmd::BuildQuickly, .Num = kOwnFarm},
                                               wire::Msg{.Cmd = Cmd::BuildTaskDel, .Num = kOwnFarm}));
 
+  // The building window shows its pages again on the newer record.
   OwnFarm(2);
-  page.SetShow(true);
   EXPECT_FALSE(page.IsActiveSelf());
 }
 

@@ -1,8 +1,11 @@
 #include <limits>
 
 #include "account/model/Company.h"
+#include "city/model/BuildConfig.h"
 #include "city/model/BuildLand.h"
+#include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/land/BuildLandPanel.h"
 #include "shell/GT.h"
 #include "shell/dialogs/ChoiceBoxPanel.h"
@@ -226,6 +229,37 @@ TEST_F(PlotWindow, GivingUpALeaseDemolishesItsBuildingFirst) {
   EXPECT_THAT(tap.TakeRequests(), ElementsAre(wire::Msg{.Cmd = Cmd::BuildLandDel, .Num = kLease}));
   Settle();
   EXPECT_EQ(UIPanel::Top(), nullptr);
+}
+
+TEST_F(PlotWindow, TheBuildingWindowLeadsToItsPlotAndCloses) {
+  test::Feed(wire::BuildConfig{.Id = 39, .Name = "农场", .Img = "mine", .Btime = 1},
+             wire::Building{.Id = 9, .Cid = 1, .X = 40, .Bid = 39, .Lv = 1},
+             wire::BuildLand{.Id = kLease, .Cid = 1, .X = 40, .Htime = kNow + 3600});
+  auto& window = UIPanel::Open<BuildPanel>();
+  ASSERT_EQ(window.InitShow(Building::Get(9)), &window);
+  window.Page(0);
+  Settle();
+  Tap(window.概况.租赁按钮);
+  Settle();
+  ASSERT_TRUE(WindowIsOpen());
+  BuildLandGaikuangPage& page = UIPanel::Existing<BuildLandPanel>()->gaikuang;
+  EXPECT_EQ(page.地块编号租.Get(), "40 号地");
+  Tap(page.退租);
+  Confirm();
+  Step(0.12F);
+  Settle();
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+  EXPECT_THAT(tap.TakeRequests(), ElementsAre(wire::Msg{.Cmd = Cmd::BuildTaskDel, .Num = 9},
+                                              wire::Msg{.Cmd = Cmd::BuildingDel, .Num = 9},
+                                              wire::Msg{.Cmd = Cmd::BuildLandDel, .Num = kLease}));
+
+  // Once the lease has run out, the plot window takes the building window's place.
+  test::Feed(wire::BuildLand{.Id = kLease, .Cid = 1, .X = 40, .Htime = kNow - 3600});
+  EXPECT_EQ(UIPanel::Open<BuildPanel>().InitShow(Building::Get(9)), nullptr);
+  Settle();
+  ASSERT_TRUE(WindowIsOpen());
+  EXPECT_EQ(page.当前租约.Get(), "-1小时0分钟");
+  EXPECT_TRUE(page.退租.IsActiveSelf());
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ constexpr int kDetails = 1;
 constexpr int kMoneyLog = 3;
 
 void Show(UiDriver& driver, int plot, int page = kOverview) {
-  UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot))->Page(page);
+  // Over spoilt caches a building's plot may have closed, and the plot window stands in for the building's.
+  if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot)))
+    window->Page(page);
   driver.Settle();
 }
 

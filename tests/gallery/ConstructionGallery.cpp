@@ -1,11 +1,11 @@
 #include "account/model/Company.h"
 #include "city/model/Building.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildMovePanel.h"
 #include "city/view/construction/BuildNewPanel.h"
 #include "city/view/construction/BuildUpPanel.h"
 #include "gallery/Gallery.h"
 #include "shell/GM.h"
-#include "support/BuildUpHost.h"
 #include "support/Journey.h"
 
 namespace game::test {
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kFarm = 39;
 constexpr int kEmptyPlot = 3;
-constexpr int kUnderConstruction = 10;
 
 Journey& Server(UiDriver& driver) { return dynamic_cast<Journey&>(driver); }
 
@@ -57,7 +56,11 @@ GALLERY(UpgradeLackingMaterials, Established) {
   OpenDialog(Building::Find([](const Building& b) { return b.Cid == Company::Cid && b.Lv >= 10; }), false);
 }
 
-GALLERY(ConstructionPage, Established) { BuildUpHost::Show(Building::GetBuildingByX(kUnderConstruction)); }
+GALLERY(ConstructionPage, NewCompany) {
+  Building::New({.Cid = Company::Cid, .X = 0, .Bid = kFarm})->SendUpOrNew(true);
+  Server(driver).Sync();
+  UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(0))->Page(0);
+}
 
 GALLERY(NewBuildingCatalogue, NewCompany) {
   auto& catalogue = UIPanel::Open<BuildNewPanel>();

@@ -2,6 +2,7 @@
 #include "city/model/BuildConfig.h"
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildNewPanel.h"
 #include "city/view/construction/BuildUpPanel.h"
 #include "city/view/map/BuildItemByMap.h"
@@ -11,7 +12,6 @@
 #include "shell/GM.h"
 #include "shell/MainScene.h"
 #include "shell/dialogs/ShowMsgPanel.h"
-#include "support/BuildUpHost.h"
 #include "support/JourneyTest.h"
 #include "support/MapDriver.h"
 
@@ -77,11 +77,19 @@ class ConstructionJourney : public test::NewCompanyTest {
     Settle();
   }
 
-  /// What the building window will show while it stands in for it.
-  test::BuildUpHost& ShowConstruction(const Ref<Building>& building) {
-    auto& host = test::BuildUpHost::Show(building);
+  /// Taps the building's plot.
+  BuildPanel& OpenBuilding(int plot) {
+    test::TapPlot(*this, plot);
+    auto* window = dynamic_cast<BuildPanel*>(UIPanel::Top());
+    if (!window) throw Failure("the building window is not on top");
+    return *window;
+  }
+
+  /// Taps the upgrade button of the building's window.
+  BuildUpPanel& OpenUpgrade(int plot) {
+    Tap(OpenBuilding(plot).概况.建筑介绍.升级);
     Settle();
-    return host;
+    return Dialog();
   }
 };
 
@@ -114,16 +122,17 @@ TEST_F(ConstructionJourney, AFarmIsBuiltOnAnEmptyPlotAndItsUpgradeIsSpedUpWithGo
   EXPECT_FALSE(Overlay(0).timePlate.IsActiveSelf());
   EXPECT_EQ(Overlay(0).lv.Get(), "Lv 1");
 
-  // Until the building window is there, the dialog is opened as its upgrade button does.
-  UIPanel::Open<BuildUpPanel>().InitShow(farm->Refresh());
-  Settle();
-  Confirm(Dialog());
+  Confirm(OpenUpgrade(0));
+  EXPECT_TRUE(Shows("建造成功!"));
+  EXPECT_EQ(UIPanel::Top(), nullptr);
   EXPECT_EQ(farm->Refresh()->Lv, 2);
-  auto& page = ShowConstruction(farm->Refresh()).page;
+  BuildUp& page = OpenBuilding(0).概况.建筑状态显示.施工;
+  EXPECT_TRUE(page.IsActive());
   Tap(page.金币加速);
   EXPECT_TRUE(Shows("当前加速大约需要 2 金币"));
   ConfirmBox();
   EXPECT_EQ(farm->Refresh()->BAct(), BAct::None);
+  EXPECT_FALSE(page.IsActiveSelf());
   EXPECT_EQ(Header()._金币.Get(), "198");
 
   // The experience of two levels opens the next plot and the next types.
@@ -154,26 +163,28 @@ TEST_F(ConstructionJourney, RefusalsShowTheirTextsAndLeaveTheWindowsAsTheyWere) 
   const Ref<Building> farm = Building::GetBuildingByX(0);
 
   // A building at work is not upgraded. The confirm button has come back from its second of rest.
-  UIPanel::Open<BuildUpPanel>().InitShow(farm);
+  BuildUpPanel& upgrade = OpenUpgrade(0);
   Step(1);
   sent = Sent();
-  Tap(Dialog()._提交升级);
+  Tap(upgrade._提交升级);
   EXPECT_TRUE(Shows("当前建筑在忙"));
   EXPECT_EQ(Sent(), sent);
   UIPanel::ClosePanel();
-  UIPanel::ClosePanel();
   Settle();
+  EXPECT_EQ(UIPanel::Top(), &upgrade);
 
-  // The gold goes on a plot and a lease.
+  // Nor is it sped up beyond the gold there is: that goes on a plot and a lease.
   Company::Self()->SendLandBuy(true);
   BuildLand::SendAddLand(40, 1);
   Sync();
   EXPECT_EQ(Header()._金币.Get(), "0");
-  Tap(ShowConstruction(farm).page.金币加速);
+  UIPanel::ClosePanel();
+  Settle();
+  Tap(UIPanel::Existing<BuildPanel>()->概况.建筑状态显示.施工.金币加速);
   ConfirmBox();
   EXPECT_TRUE(Shows("金币不足"));
   EXPECT_EQ(farm->Refresh()->BAct(), BAct::Build);
-  EXPECT_TRUE(UIPanel::Top()->IsActiveSelf());
+  EXPECT_EQ(UIPanel::Top(), UIPanel::Existing<BuildPanel>());
   UIPanel::ClosePanel();
   Settle();
 

@@ -22,7 +22,6 @@ namespace game::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char kWebHost[] = "http://web.test";
@@ -203,7 +202,7 @@ TEST_F(Startup, TheLinksVersionIsThatOfSysCfgOrElseOfTheGreeting) {
     const auto* notice = dynamic_cast<GameNoticePanel*>(UIPanel::Top());
     if (newest.empty()) {
       EXPECT_FALSE(notice);
-      EXPECT_TRUE(log.Has("ShowMsgInfo:服务器连接成功."));
+      EXPECT_TRUE(Shows("服务器连接成功."));
       continue;
     }
     ASSERT_TRUE(notice);
@@ -262,7 +261,7 @@ TEST_F(Startup, AConnectionThatFailsOrDropsIsTriedEveryTwoSecondsAndLogsInAgain)
   server.StartListening();
   Step(2);
   Greet();
-  EXPECT_TRUE(log.Has("ShowMsgInfo:服务器连接成功."));
+  EXPECT_TRUE(Shows("服务器连接成功."));
   LogInThroughThePlatform();
   ASSERT_TRUE(InMainScene());
   EXPECT_EQ(Company::Cid, 4);

@@ -5,10 +5,10 @@
 #include "account/model/Financial.h"
 #include "account/view/profile/CpyOtherRePanel.h"
 #include "base/Format.h"
-#include "base/Strings.h"
 #include "shell/AllCfg.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
+#include "shell/WebPages.h"
 #include "shell/WebUtils.h"
 #include "shell/widgets/AddNumUnit.h"
 
@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kPollSeconds = 300;
-constexpr int kShortestNotice = 4;
 
 }  // namespace
 
@@ -83,18 +82,11 @@ void TopInfo::顶部其他数据() {
   _建筑价值.Set(GT::FMoneyL(static_cast<double>(today->CvBuild)));
 }
 
-// The page is "[seconds to the next poll#]notice|notice|…".
 void TopInfo::web_callbacl(bool success, const std::string& data) {
   if (!success) return;
-  std::string notices = data;
-  const std::vector<std::string> parts = Split(data, "#");
-  if (const std::optional<int> seconds = TryParseInt(parts.front()); seconds && parts.size() > 1) {
-    notices = ReplaceAll(data, parts.front() + "#", "");
-    dtime = -static_cast<float>(*seconds);
-  }
-  for (std::string& notice : Split(notices, "|")) {
-    if (Utf16Length(notice) >= kShortestNotice) MsgTopGG::Add(std::move(notice));
-  }
+  Marquee marquee = Marquee::Read(data);
+  if (marquee.nextPollSeconds) dtime = -*marquee.nextPollSeconds;
+  for (std::string& notice : marquee.notices) MsgTopGG::Add(std::move(notice));
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr int kMostRows = 100;
+constexpr std::size_t kMostRows = 100;
 constexpr Color kTabShade = Color::Rgb(0x000000, 0.3F);
 constexpr Color kChosenTabShade = Color::Rgb(0x000000, 0.15F);
 
@@ -61,7 +61,8 @@ void CompanyFinancialPanel::ChoseBtn(const Vbutton& btn) {
 void CompanyFinancialPanel::_InitShow(LType type) {
   const std::vector<Ref<CompanyLog>> entries = EntriesOfTab(type);
   Log::Info(Format("log.count:{0}", entries.size()));
-  tool.Fill(entries | std::views::take(kMostRows),
+  // A span rather than a view: clang 14, which builds the fuzz targets, cannot take libstdc++ 12's views.
+  tool.Fill(std::span(entries).first(std::min(entries.size(), kMostRows)),
             [](FinItem& row, const Ref<CompanyLog>& log) { row._InitShow(log); });
   ShowSums(entries);
   ShowStatement(false);

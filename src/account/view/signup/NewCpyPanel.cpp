@@ -1,5 +1,7 @@
 #include "account/view/signup/NewCpyPanel.h"
 
+#include <numeric>
+
 #include "account/model/Company.h"
 #include "shell/GM.h"
 
@@ -11,8 +13,9 @@ void LogoItem::InitShow(NewCpyPanel& ncp, int logid) {
 }
 
 void NewCpyPanel::Awake() {
-  logo选择列表.Fill(std::views::iota(0, Company::kLogoCount),
-                    [this](LogoItem& item, int id) { item.InitShow(*this, id); });
+  std::vector<int> logos(Company::kLogoCount);
+  std::iota(logos.begin(), logos.end(), 0);
+  logo选择列表.Fill(logos, [this](LogoItem& item, int id) { item.InitShow(*this, id); });
   _重选Logo.OnClick({this, [this] { ShowLogoList(true); }});
   _随机名字.OnClick({this, &NewCpyPanel::ProposeName});
   _创建按钮.OnClick({this, &NewCpyPanel::Create});

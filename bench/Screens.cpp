@@ -1,0 +1,290 @@
+// The window's figures, each side in a process of its own: the bare window, and the game against the local
+// server as the journeys play it, drawn with OpenGL.
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuick3D>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "Figures.h"
+#include "account/model/Company.h"
+#include "base/Failure.h"
+#include "base/Log.h"
+#include "city/model/Building.h"
+#include "city/view/map/CityView.h"
+#include "engine/Scenes.h"
+#include "engine/quick/Stage.h"
+#include "gallery/Gallery.h"
+#include "shell/panel/GameScene.h"
+#include "shell/panel/UIPanel.h"
+#include "support/Caches.h"
+#include "support/FakePlatform.h"
+#include "support/Journey.h"
+#include "support/MapDriver.h"
+#include "support/Sampler.h"
+
+namespace game::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFrames = 120;
+constexpr int kSamples = 5;
+constexpr QSize kWindowSize(540, 960);
+
+double SecondsOf(const std::function<void()>& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+/// Rendering happens in the calls that ask for it, so that a frame can be timed.
+void PrepareGraphics() {
+  qputenv("QSG_RENDER_LOOP", "basic");
+  qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void SayFirstFrame() {
+  std::printf("first-frame 1\n");
+  std::fflush(stdout);
+}
+
+void Draw(QQuickWindow& window) {
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window, &request);
+}
+
+/// Closes the windows from the top, and leaves a guide, as CloseEveryWindow of the tests does.
+void CloseEveryWindow(test::UiDriver& driver) {
+  Guide& guide = GameScene::Current()->Guiding;
+  if (guide.IsActive()) guide.SetActive(false);
+  for (int left = 8; UIPanel::Top() && left > 0; --left) UIPanel::ClosePanel();
+  driver.Settle();
+}
+
+/// Gives every plot a building, of the type of the company's first.
+void BuildEveryPlot() {
+  const Ref<Building> model =
+      Building::Find([](const Building& building) { return building.Cid == Company::Cid; });
+  for (int plot = 0; plot < CityView::kPlots; ++plot) {
+    if (Building::GetBuildingByX(plot)) continue;
+    wire::Building building = *model;
+    building.Id = 900'000 + plot;
+    building.X = plot;
+    test::Deliver(test::MsgWith(Cmd::BuildingModify, building));
+  }
+}
+
+QPoint CirclePoint(const test::UiDriver& driver, int step) {
+  constexpr double kRadius = 200;
+  const double angle = step * 0.1;
+  return driver.ToWindow({540 + kRadius * std::cos(angle), 900 + kRadius * std::sin(angle)});
+}
+
+/// A frame of a drag round and round: the step of the clock and the drawing.
+double PanFrame(test::Journey& journey) {
+  QQuickWindow& window = journey.Window();
+  QTest::mousePress(&window, Qt::LeftButton, {}, CirclePoint(journey, 0));
+  journey.Step();
+  std::vector<double> frames;
+  for (int step = 1; step <= kFrames; ++step) {
+    QTest::mouseMove(&window, CirclePoint(journey, step), 16);
+    frames.push_back(SecondsOf([&] {
+      journey.Step();
+      journey.Draw();
+    }));
+  }
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, CirclePoint(journey, kFrames), 200);
+  journey.Settle();
+  return Median(frames);
+}
+
+/// The entries that open a window in the main scene; those that change the scene are not windows.
+std::vector<test::GalleryEntry> Windows(test::Journey& journey) {
+  std::vector<test::GalleryEntry> windows;
+  for (const test::GalleryEntry& entry : test::Gallery()) {
+    Guarded([&] { entry.show(journey); }, entry.name);
+    if (test::InMainScene()) {
+      windows.push_back(entry);
+    } else {
+      ui::Scenes::Load("MainScene");
+      journey.AwaitMainScene();
+    }
+    CloseEveryWindow(journey);
+  }
+  return windows;
+}
+
+/// From the start of the entry up to the first frame that shows its window.
+double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
+  std::optional<Clock::time_point> drawn;
+  const QMetaObject::Connection watch = QObject::connect(&journey.Window(), &QQuickWindow::frameSwapped, [&] {
+    if (!drawn) drawn = Clock::now();
+  });
+  const Clock::time_point start = Clock::now();
+  Guarded([&] { entry.show(journey); }, entry.name);
+  journey.Draw();
+  QObject::disconnect(watch);
+  return std::chrono::duration<double>(drawn.value_or(Clock::now()) - start).count();
+}
+
+/// The slowest first opening, and the slowest reopening.
+void OpenEveryWindow(test::Journey& journey, const std::vector<test::GalleryEntry>& windows,
+                     Measures& measures) {
+  double first = 0;
+  double again = 0;
+  for (const test::GalleryEntry& entry : windows) {
+    const double once = OpeningOf(journey, entry);
+    CloseEveryWindow(journey);
+    const double twice = OpeningOf(journey, entry);
+    CloseEveryWindow(journey);
+    std::fprintf(stderr, "%-40s first %8.2f ms, again %8.2f ms\n", entry.name.c_str(), once * 1000,
+                 twice * 1000);
+    first = std::max(first, once);
+    again = std::max(again, twice);
+  }
+  measures["window-first"] = first;
+  measures["window-again"] = again;
+}
+
+/// Opens and closes every window `cycles` times in all, noting the memory after 10 and after the last.
+void CycleWindows(test::Journey& journey, const std::vector<test::GalleryEntry>& windows, int cycles,
+                  Measures& measures) {
+  for (int cycle = 2; cycle <= cycles; ++cycle) {
+    for (const test::GalleryEntry& entry : windows) {
+      Guarded([&] { entry.show(journey); }, entry.name);
+      journey.Step();
+      CloseEveryWindow(journey);
+    }
+    if (cycle == 10) measures["memory-10"] = ResidentBytes();
+  }
+  measures["memory-200"] = ResidentBytes();
+}
+
+double RowsFrame(test::Journey& journey, int rows) {
+  test::SamplerList& list = test::OpenSampler(1).list;
+  journey.Settle();
+  std::vector<double> samples;
+  for (int i = 0; i < kSamples; ++i) {
+    list.FillWith(0);
+    journey.Settle();
+    samples.push_back(SecondsOf([&] {
+      list.FillWith(rows);
+      journey.Draw();
+    }));
+  }
+  CloseEveryWindow(journey);
+  return Median(samples);
+}
+
+/// Processor time over a few seconds of the real frame clock: idle, and while a drag goes round.
+void MeasureProcessor(test::Journey& journey, Measures& measures) {
+  // Away from the oil rig, whose pump keeps moving, and with the mouse over the sea, where it outlines no
+  // plot.
+  constexpr int kFarFromTheOilRig = 10;
+  test::ShowPlot(journey, kFarFromTheOilRig);
+  auto& stage = dynamic_cast<ui::Stage&>(journey.Window());
+  QTest::mouseMove(&stage, journey.ToWindow({1070, 10}));
+  journey.Settle();
+  stage.RunClock();
+  const auto runFor = [](std::chrono::milliseconds time) {
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  constexpr std::chrono::seconds kTime{3};
+  runFor(std::chrono::milliseconds(500));
+  int frames = 0;
+  const QMetaObject::Connection counter =
+      QObject::connect(&stage, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+  double start = ProcessorSeconds();
+  runFor(kTime);
+  measures["idle-cpu"] = ProcessorSeconds() - start;
+  measures["idle-frames"] = frames;
+  frames = 0;
+
+  QTest::mousePress(&stage, Qt::LeftButton, {}, CirclePoint(journey, 0));
+  int step = 0;
+  QTimer mover;
+  mover.callOnTimeout([&] { QTest::mouseMove(&stage, CirclePoint(journey, ++step), 16); });
+  mover.start(16);
+  start = ProcessorSeconds();
+  runFor(kTime);
+  measures["pan-cpu"] = ProcessorSeconds() - start;
+  measures["pan-frames"] = frames;
+  QObject::disconnect(counter);
+  mover.stop();
+  QTest::mouseRelease(&stage, Qt::LeftButton, {}, CirclePoint(journey, step), 200);
+}
+
+}  // namespace
+
+Measures MeasureBareWindow(int argc, char** argv) {
+  PrepareGraphics();
+  QGuiApplication application(argc, argv);
+  QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+  QQuickWindow::setSceneGraphBackend("rhi");
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+  QQuickView view;
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.resize(kWindowSize);
+  view.setSource(QUrl("qrc:/bench/BareWindow.qml"));
+  if (view.status() != QQuickView::Ready) throw Failure("the bare window did not load");
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) throw Failure("the bare window did not appear");
+  Draw(view);
+  SayFirstFrame();
+
+  QObject* cube = view.rootObject()->findChild<QObject*>("cube");
+  if (!cube) throw Failure("the bare window has no cube");
+  std::vector<double> frames;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    cube->setProperty("eulerRotation", QVector3D(30, static_cast<float>(frame), 0));
+    frames.push_back(SecondsOf([&] { Draw(view); }));
+  }
+  return {{"frame", Median(frames)}, {"memory", ResidentBytes()}};
+}
+
+Measures MeasureGame(int argc, char** argv) {
+  const int cycles = argc > 2 ? std::stoi(argv[2]) : 200;
+  PrepareGraphics();
+  QGuiApplication application(argc, argv);
+  QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+  Log::SetSink([](Log::Level, std::string_view) {});
+  const test::FakePlatform platform;
+  test::Journey journey(test::UiDriver::Graphics::OpenGL);
+  journey.StartAsEstablished();
+  journey.Draw();
+  SayFirstFrame();
+
+  Measures measures;
+  BuildEveryPlot();
+  journey.Settle();
+  measures["pan-frame"] = PanFrame(journey);
+  measures["rows-50"] = RowsFrame(journey, 50);
+  measures["rows-5000"] = RowsFrame(journey, 5000);
+  const std::vector<test::GalleryEntry> windows = Windows(journey);
+  OpenEveryWindow(journey, windows, measures);
+  measures["memory-once"] = ResidentBytes();
+  CycleWindows(journey, windows, cycles, measures);
+  MeasureProcessor(journey, measures);
+  return measures;
+}
+
+}  // namespace game::bench
