@@ -102,8 +102,10 @@ TEST_F(Settings, AValueThatWillNotDoIsNamedInOneLineWithoutItself) {
 
 /// The program itself, as a player or a script starts it.
 struct ProgramRun {
-  explicit ProgramRun(const QStringList& arguments) {
+  explicit ProgramRun(const QStringList& arguments,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationDirPath() + "/dawnport", arguments);
     EXPECT_TRUE(DeliverEventsUntil([&] { return program.state() == QProcess::NotRunning; }));
     exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
@@ -136,6 +138,31 @@ TEST_F(Settings, TheProgramEndsWithOneLineWhenItCannotStart) {
     const ProgramRun run(arguments);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.err, AllOf(EndsWith("\n"), Not(HasSubstr(secret))));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST_F(Settings, TheProgramEndsWithOneLineWhenItHasNoDisplayOrNoWayToDraw) {
+  const std::string settings = Write("DataDir=data\n");
+  const struct {
+    std::vector<std::pair<QString, QString>> environment;
+    const char* says;
+  } cases[] = {
+      {{{"QT_QPA_PLATFORM", "xcb"}}, "cannot open a display"},
+      // Without a display the offscreen platform has no OpenGL.
+      {{{"QT_QPA_PLATFORM", "offscreen"}}, "OpenGL does not work"},
+      {{{"QT_QPA_PLATFORM", "offscreen"}, {"QSG_RHI_BACKEND", "d3d11"}}, "QSG_RHI_BACKEND"},
+      {{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", "software"}}, "QT_QUICK_BACKEND"},
+  };
+  for (const auto& [variables, says] : cases) {
+    SCOPED_TRACE(says);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"})
+      environment.remove(variable);
+    for (const auto& [name, value] : variables) environment.insert(name, value);
+    const ProgramRun run({"--config", QString::fromStdString(settings)}, environment);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.err, AllOf(StartsWith("dawnport: "), HasSubstr(says), EndsWith("\n")));
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
 }
