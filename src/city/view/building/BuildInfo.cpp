@@ -59,7 +59,7 @@ void BuildInfo::OnShow() {
   } else {
     工资.Set(GT::FMoney(b->Wages()) + "/h");
   }
-  工人.Set(GT::FNum(b->Lv * kWorkersPerLevel, 0));
+  工人.Set(GT::FNum(static_cast<double>(b->Lv) * kWorkersPerLevel, 0));
   管理人员.Set(GT::FNum(ManagersOf(*b), 0));
 }
 
