@@ -23,6 +23,12 @@ if(DAWNPORT_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${DAWNPORT_SANITIZE})
 endif()
+# The tests that try thousands of spoilt inputs for crashes take the quick unwinder and skip the leak check, which
+# needs the slow one to name Qt's frames (scripts/test) and which the other tests do.
+set(DAWNPORT_CRASH_TEST_ENVIRONMENT "")
+if(DAWNPORT_SANITIZE MATCHES address)
+  set(DAWNPORT_CRASH_TEST_ENVIRONMENT "ASAN_OPTIONS=fast_unwind_on_malloc=1:detect_leaks=0")
+endif()
 
 # Builds the fuzz targets for libFuzzer, which clang supplies; without it they are replay programs for the tests.
 option(DAWNPORT_FUZZ "Build the fuzz targets for libFuzzer" OFF)

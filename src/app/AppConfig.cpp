@@ -1,43 +1,69 @@
 #include "app/AppConfig.h"
 
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
 
 #include "base/Failure.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "platform/HttpClient.h"
 
 namespace game {
 namespace {
 
-/// Hands out the values of an INI file. Its failures name the key but never the value, which may be a secret.
+/// Hands out the values of an INI file of "key=value" lines, taken as they stand: a password may hold a
+/// comma, a semicolon or a hash. Only whole lines that begin with ";" or "#" are comments, and a value may be
+/// put in double quotes. Keys after a "[section]" line are named "section/key". The failures name the key but
+/// never the value, which may be a secret.
 class IniFile {
  public:
-  explicit IniFile(const std::filesystem::path& path)
-      : name_(path.string()),
-        ini_(QString::fromStdString(name_), QSettings::IniFormat),
-        unread_(ini_.allKeys()) {
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) throw Failure("cannot read the settings file " + name_);
-    if (ini_.status() != QSettings::NoError) throw Failure(name_ + " is not an INI file of key=value lines");
+  explicit IniFile(const std::filesystem::path& path) : name_(path.string()) {
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
+    if (!file.is_open()) throw Failure("cannot read the settings file " + name_);
+    std::string section;
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+      ++number;
+      if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, std::size(kByteOrderMark) - 1);
+      const std::string_view text = Trim(line);
+      if (text.empty() || text.starts_with(';') || text.starts_with('#')) continue;
+      if (text.starts_with('[') && text.ends_with(']')) {
+        section = Trim(text.substr(1, text.size() - 2));
+        if (section == "General") section.clear();
+        continue;
+      }
+      const std::size_t equals = text.find('=');
+      if (equals == std::string_view::npos || Trim(text.substr(0, equals)).empty())
+        throw Failure(Format("{0}:{1} is not a line of key=value", name_, number));
+      const std::string key =
+          (section.empty() ? "" : section + "/") + std::string(Trim(text.substr(0, equals)));
+      values_[key] = Unquoted(Trim(text.substr(equals + 1)));
+    }
+    if (file.bad()) throw Failure("cannot read the settings file " + name_);
   }
 
   bool Read(const char* key, std::string& value) {
-    if (!unread_.removeOne(key)) return false;
-    // QSettings takes a value with a comma for a list.
-    value = ini_.value(key).toStringList().join(',').toStdString();
+    const auto found = values_.find(key);
+    if (found == values_.end()) return false;
+    value = std::move(found->second);
+    values_.erase(found);
     return true;
   }
 
   void Read(const char* key, bool& value) {
     std::string text;
     if (!Read(key, text)) return;
-    const QString word = QString::fromStdString(text).toLower();
-    value = word == "true" || word == "1";
-    Require(value || word == "false" || word == "0", key, "true or false");
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    value = text == "true" || text == "1";
+    Require(value || text == "false" || text == "0", key, "true or false");
   }
 
   void Require(bool holds, const char* key, const char* what) const {
@@ -45,14 +71,19 @@ class IniFile {
   }
 
   void WarnOfUnreadKeys() const {
-    for (const QString& key : unread_)
-      Log::Warning(Format("{0}: unknown setting {1}", name_, key.toStdString()));
+    for (const auto& [key, value] : values_) Log::Warning(Format("{0}: unknown setting {1}", name_, key));
   }
 
  private:
+  static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+  static std::string Unquoted(std::string_view value) {
+    const bool quoted = value.size() >= 2 && value.starts_with('"') && value.ends_with('"');
+    return std::string(quoted ? value.substr(1, value.size() - 2) : value);
+  }
+
   std::string name_;
-  QSettings ini_;
-  QStringList unread_;
+  std::map<std::string, std::string> values_;
 };
 
 bool IsWebHost(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/Graphics.h"
 #include "app/Session.h"
 #include "base/Failure.h"
 #include "base/Format.h"
@@ -39,8 +40,10 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
 
 void Report(std::string_view problem) { fmt::print(stderr, "dawnport: {0}\n", problem); }
 
-/// Without a display Qt writes a screenful about its plugins and aborts, and it cannot be asked beforehand.
-/// So while it starts, its messages are held back, and a fatal one becomes one line and an ordinary exit.
+/// Without a display Qt writes a screenful about its plugins and aborts, and it cannot be asked beforehand;
+/// without a working graphics driver it writes another, and aborts or crashes at the first frame. So while it
+/// starts, its messages are held back, a fatal one becomes one line and an ordinary exit, and the graphics
+/// are tried before there is a window.
 std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
   const QtMessageHandler usual =
       qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
@@ -49,7 +52,10 @@ std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
         std::_Exit(EXIT_FAILURE);
       });
   auto application = std::make_unique<QGuiApplication>(argc, argv);
+  QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+  const std::string problem = GraphicsProblem();
   qInstallMessageHandler(usual);
+  if (!problem.empty()) throw Failure(problem);
   return application;
 }
 
@@ -60,13 +66,18 @@ int Play(int argc, char** argv) {
   PrepareDataFolder(config.DataDir);
 
   const std::unique_ptr<QGuiApplication> application = OpenDisplay(argc, argv);
-  QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
   const platform::Installation services(platform::DesktopServices(config.DataDir, config.PackageIdentifier));
   ui::AudioChannel::OpenOutput();
   InstallGame();
 
   ui::Stage stage;
   stage.setTitle("晨港物语");
+  // What the trial in OpenDisplay could not foresee.
+  QObject::connect(&stage, &QQuickWindow::sceneGraphError, &stage,
+                   [](QQuickWindow::SceneGraphError, const QString& message) {
+                     Report("cannot draw: " + message.toStdString());
+                     QCoreApplication::exit(EXIT_FAILURE);
+                   });
   const Session session(config);
   stage.show();
   stage.RunClock();

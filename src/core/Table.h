@@ -5,6 +5,7 @@
 
 #include "core/DMgr.h"
 #include "core/Requests.h"
+#include "proto/DBTables.h"
 #include "proto/TableCmd.h"
 
 namespace game {
@@ -92,6 +93,22 @@ struct Table : WireFields, BaseEntity {
     Requests::SendMsg(Command(wire::TableOp::Load), {.Nums = std::move(ids)}, act);
   }
 
+  /// Asks for the table's records of the once-a-run kind.
+  static void SendLoadOnce(const Action<>& act = {}) {
+    Requests::SendMsg2(Command(wire::TableOp::LoadOnce), act);
+  }
+  static void SendLoadOnce(const ReplyHandler& act) {
+    Requests::SendMsg(Command(wire::TableOp::LoadOnce), Msg(), act);
+  }
+
+  /// Sends this record whole, under its Id, as the table's change.
+  void SendModify(const Action<>& act = {}) const {
+    Requests::SendMsg2(Command(wire::TableOp::Modify), WithThis(), act);
+  }
+  void SendModify(const ReplyHandler& act) const {
+    Requests::SendMsg(Command(wire::TableOp::Modify), WithThis(), act);
+  }
+
   void SendDel(const Action<>& act = {}) const {
     Requests::SendMsg2(Command(wire::TableOp::Del), this->Id, act);
   }
@@ -103,6 +120,12 @@ struct Table : WireFields, BaseEntity {
   std::string ToString() const { return ToJson(*this); }
 
  private:
+  Msg WithThis() const {
+    Msg msg;
+    wire::Put<Fields>(msg, *this);
+    return msg;
+  }
+
   /// A message's record is the very object in the cache for as long as the cache holds it unchanged.
   static Ref<T> Adopt(const Fields& fields) {
     Ref<T> cached = Get(fields.Id);

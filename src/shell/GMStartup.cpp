@@ -102,8 +102,9 @@ void GM::OnLinkOk(const Msg& msg) {
     UIPanel::Open<GameNoticePanel>().InitShow(GameNotice::GetLast(), version);
     return;
   }
-  ShowMsgInfo("服务器连接成功.");
   OnLinkOkFollow();
+  // In the next frame, after the start scene that the login may load, which would otherwise take it along.
+  VornWaitGM(0, {kStatic, [] { ShowMsgInfo("服务器连接成功."); }});
 }
 
 void GM::OnLinkOkFollow() {

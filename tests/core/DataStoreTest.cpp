@@ -111,9 +111,14 @@ TEST_F(DataStoreTest, TheStandardRequestsUseTheTablesCommands) {
   Mail::SendLoad({3, 1}, NoteReply(first, "some"));
   Mail::SendLoad({});
   Mail::New({.Id = 8})->SendDel(Note(first, "deleted"));
+  Mail::SendLoadOnce();
+  Mail::New({.Id = 5, .Title = "租约"})->SendModify();
+  wire::Msg modify{.Cmd = Cmd{1254}};
+  wire::Put(modify, wire::Mail{.Id = 5, .Title = "租约"});
   EXPECT_THAT(tap.TakeRequests(),
               ElementsAre(wire::Msg{.Cmd = Cmd{1255}}, wire::Msg{.Cmd = Cmd{1256}, .Nums = {3, 1}},
-                          wire::Msg{.Cmd = Cmd{1256}}, wire::Msg{.Cmd = Cmd{1253}, .Num = 8}));
+                          wire::Msg{.Cmd = Cmd{1256}}, wire::Msg{.Cmd = Cmd{1253}, .Num = 8},
+                          wire::Msg{.Cmd = Cmd{1257}}, modify));
   EXPECT_THAT(CallsOn(Msg(Cmd::MailLoadAll)), ElementsAre("all"));
   EXPECT_THAT(CallsOn(Msg(Cmd::MailLoad)), ElementsAre("some"));
   EXPECT_THAT(CallsOn(Msg(Cmd::MailDel)), ElementsAre("deleted"));

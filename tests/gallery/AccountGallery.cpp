@@ -58,6 +58,10 @@ GALLERY(GameNoticePanel, NewCompany) {
   driver.Step(3.5F);
 }
 
+GALLERY(GameNoticePanelWhenStopped, NewCompany) {
+  UIPanel::Open<GameNoticePanel>().InitShowWeb(GM::NewestVersion(), AllCfg::WebUrlGG_Stop, false);
+}
+
 GALLERY(GameNoticePanelWithAnUpdate, Blank) {
   UIPanel::Open<GameNoticePanel>().InitShow(nullptr, SysCfg::New({.Info = "1.2.0"}));
 }

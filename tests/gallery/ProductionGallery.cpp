@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "city/model/Building.h"
+#include "city/view/building/BuildPanel.h"
 #include "gallery/Gallery.h"
 #include "production/model/GoodsConfig.h"
 #include "production/view/make/BuildMakeSetPanel.h"
@@ -8,6 +11,11 @@ namespace {
 
 constexpr int kFarm = 39;
 constexpr int kApple = 2;
+
+// The established company's shops, by their plots.
+constexpr int kGrocery = 1;
+constexpr int kIdleShop = 17;
+constexpr int kDetails = 1;
 
 Ref<Building> BuildingOf(int type) {
   return Building::Find([type](const Building& building) { return building.Bid == type; });
@@ -24,6 +32,22 @@ void Order(UiDriver& driver, int stars) {
 GALLERY(ProductionOrder, Established) { Order(driver, 1); }
 
 GALLERY(ProductionOrderLackingMaterials, Established) { Order(driver, 5); }
+
+SellNewPage& ShopDetails(UiDriver& driver, int plot) {
+  auto& window = *UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot));
+  window.Page(kDetails);
+  driver.Settle();
+  return window.详情.零售详情;
+}
+
+/// Two goods chosen for a shop that is closed.
+GALLERY(ShopChoosingGoods, Established) {
+  SellNewPage& page = ShopDetails(driver, kIdleShop);
+  for (FoodItem* card : page.items.Rows() | std::views::take(2)) driver.Tap(card->选中物品);
+}
+
+/// A day's sales, for which the stock does not last.
+GALLERY(ShopForecastOfADay, Established) { driver.Tap(ShopDetails(driver, kGrocery).一天); }
 
 }  // namespace
 }  // namespace game::test

@@ -1,4 +1,5 @@
 #include "localserver/ServiceTest.h"
+#include "localserver/state/Store.h"
 
 namespace game::server::test {
 namespace {
@@ -101,6 +102,43 @@ TEST_F(CityTest, PlotsAreBoughtInOrderOrLeased) {
   EXPECT_TRUE(me.leases.empty());
 }
 
+TEST_F(CityTest, ARangeThatIsSoldOutOrALeaseTooLongIsRefused) {
+  StartNewCompany();
+  const auto buyPlots = [this](int gold, int cash) {
+    service.reset();
+    {
+      Store store(StateFile());
+      Player player = *store.Find(me.user.Id);
+      player.company.LandGold = gold;
+      player.company.LandMoney = cash;
+      player.company.Gold = 100'000'000;
+      player.company.Money = 1'000'000'000;
+      store.Commit(player);
+    }
+    Restart();
+    Do(Cmd::Login, TokenLogin());
+    Do(Cmd::LoadData);
+  };
+  buyPlots(11, 15);
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 1}), "这类地块已经卖完了");
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 0}), "这类地块已经卖完了");
+
+  EXPECT_EQ(RefusalOf(Cmd::BuildLandAdd, {.Nums = {56, 1}}), "参数错误");
+  EXPECT_EQ(RefusalOf(Cmd::BuildLandAdd, {.Nums = {45, 0}}), "参数错误");
+  // Thirty thousand days from now lie beyond the game's clock.
+  EXPECT_EQ(RefusalOf(Cmd::BuildLandAdd, {.Nums = {45, 30'000}}), "参数错误");
+  Do(Cmd::BuildLandAdd, {.Nums = {45, 2}});
+  EXPECT_EQ(me.leases.back().Htime, now + 2 * kDay);
+  Do(Cmd::BuildLandAdd, {.Nums = {45, 1}});
+  EXPECT_EQ(me.leases.back().Htime, now + 3 * kDay);
+  EXPECT_EQ(me.company.Gold, 100'000'000 - 300);
+
+  // Past the last row of the world.
+  buyPlots(40, 40);
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 1}), "这类地块已经卖完了");
+  EXPECT_EQ(RefusalOf(Cmd::LandBuy, {.Num = 0}), "这类地块已经卖完了");
+}
+
 TEST_F(CityTest, ApartmentsEarnTheRentOfTheirPage) {
   StartNewCompany();
   const int flats = Build(kApartments, 0);
@@ -131,6 +169,14 @@ TEST_F(CityTest, CentresArePaidInGoldAndOnlyOneOfEachIsAllowed) {
   EXPECT_EQ(RefusalOf(Cmd::BuildingModify, {.Nums = {storage}, .Messages = {"0,2,1,many,45"}}), "参数错误");
   Do(Cmd::BuildingModify);
   EXPECT_EQ(me.extensions.Find(storage)->Info, "");
+}
+
+TEST_F(CityTest, ARestaurantServesAsSoonAsItStands) {
+  StartDemoCompany();
+  constexpr int kRestaurant = 30;
+  const int restaurant = Build(kRestaurant, 11);
+  EXPECT_EQ(ActOf(BuildingOf(restaurant)), Act::Serving);
+  EXPECT_GT(BuildingOf(restaurant).Overtime, now);
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ TEST_F(TradeTest, OrdersAreCheckedAndCanBeCancelled) {
   EXPECT_EQ(Held(kApples), 500);
   EXPECT_EQ(Held(kSeeds), 500);
   EXPECT_EQ(Cash() - before, 8080 / 4);
+
+  // The inputs that would be bought and the wages are paid up front.
+  Do(Cmd::BuyMarket, Purchase(kApples, (Cash() - 10'000) / 46));
+  ASSERT_LT(Cash(), 500 * 25 + 8080);
+  EXPECT_EQ(RefusalOf(Cmd::BuildMakeGoods, Apples(farm, 1000, true)), "现金不足");
 }
 
 TEST_F(TradeTest, BuyingWalksTheBookWhichRefillsOnTheHour) {

@@ -1,8 +1,11 @@
 #include "account/model/Company.h"
+#include "base/Failure.h"
 #include "city/model/Building.h"
+#include "city/view/building/BuildPanel.h"
 #include "production/model/GoodsConfig.h"
 #include "production/view/make/BuildMakeSetPanel.h"
 #include "shell/GM.h"
+#include "shell/dialogs/ShowMsgPanel.h"
 #include "social/model/BeginnerTaskMB.h"
 #include "support/Caches.h"
 #include "support/UiTest.h"
@@ -26,7 +29,7 @@ class OrderDialog : public test::UiTest {
     test::SetGameTime(kNoon);
     Company::Cid = 1;
     test::Feed(
-        wire::Company{.Id = 1, .Money = 100}, wire::BuildConfig{.Id = 39, .Wages = 100.25F},
+        wire::Company{.Id = 1, .Money = 100}, wire::BuildConfig{.Id = 39, .Wages = 100.25F, .Goods = "2"},
         wire::Building{.Id = kFarm, .Cid = 1, .Bid = 39, .Lv = 1},
         wire::GoodsConfig{.Id = kApple, .Name = "苹果", .FormulaInfo = "水x3/4", .MakeUnit = 10, .Yield = 50},
         wire::GoodsConfig{.Id = kWater, .Name = "水", .IsMarket = 1},
@@ -120,6 +123,68 @@ TEST_F(OrderDialog, TheGuideStartsWithTheLargestOrderAndNoAutomaticBuying) {
   Tap(dialog._确定生产);
   EXPECT_EQ(tap.TakeRequest().MakeGoods->Num, 100);
   EXPECT_FALSE(BeginnerTaskMB::BeginnerMake);
+}
+
+/// The farm's window, with the farm making 100 apples.
+class ProductionPages : public OrderDialog {
+ protected:
+  ProductionPages() {
+    test::Feed(wire::LandCfg{.Id = 0}, wire::Building{.Id = kFarm,
+                                                      .Cid = 1,
+                                                      .Bid = 39,
+                                                      .Lv = 1,
+                                                      .Act = 3,
+                                                      .Gid = kApple,
+                                                      .Starttime = kNoon - 60,
+                                                      .Overtime = kNoon + 7140,
+                                                      .Checktime = kNoon - 60,
+                                                      .Speed = 72,
+                                                      .Allnum = 100,
+                                                      .Quality = 1});
+  }
+
+  BuildPanel& OpenFarm(int page) {
+    auto& window = *UIPanel::Open<BuildPanel>().InitShow(Building::Get(kFarm));
+    window.Page(page);
+    Settle();
+    return window;
+  }
+};
+
+TEST_F(ProductionPages, AutomaticSellingNeedsConsentAndOtherwiseShowsTheRecord) {
+  BuildWorkMake& page = OpenFarm(0).概况.建筑状态显示.生产;
+  ASSERT_TRUE(page.IsActiveSelf());
+  const wire::Msg autoSell{.Cmd = Cmd::BuildingModifyGoon, .Num = 2, .Nums = {kFarm, 1}};
+
+  Tap(page.自动出售);
+  EXPECT_TRUE(Shows("自动出售价格为最近2日市场均价"));
+  Tap(UIPanel::Existing<ShowMsgPanel>()->_取消);
+  Settle();
+  EXPECT_FALSE(page.自动出售.IsChoice());
+  EXPECT_THAT(tap.TakeRequests(), IsEmpty());
+
+  Tap(page.自动出售);
+  Tap(UIPanel::Existing<ShowMsgPanel>()->_确定);
+  Settle();
+  EXPECT_TRUE(page.自动出售.IsChoice());
+  EXPECT_EQ(tap.TakeRequest(), autoSell);
+
+  Tap(page.自动出售);
+  EXPECT_FALSE(page.自动出售.IsChoice());
+  EXPECT_EQ(tap.TakeRequest(), (wire::Msg{.Cmd = Cmd::BuildingModifyGoon, .Num = 2, .Nums = {kFarm, 0}}));
+}
+
+TEST_F(ProductionPages, TheDetailsShowTheRunningOrderAndIgnoreRepliesWithoutABuilding) {
+  MakeInfo& page = OpenFarm(1).详情.生产详情;
+  EXPECT_TRUE(page.生产过程.IsActiveSelf());
+  EXPECT_EQ(page.生产过程._name.Get(), "苹果");
+  ASSERT_EQ(page.GoodsItems.Count(), 1);
+
+  PanelElement::SetCurrentBuild(nullptr);
+  test::Deliver(Msg(Cmd::StudyAdd));
+  test::Deliver(Msg(Cmd::BuildingResource));
+  EXPECT_EQ(CaughtFailureCount(), 0);
+  EXPECT_EQ(page.GoodsItems.Count(), 1);
 }
 
 }  // namespace

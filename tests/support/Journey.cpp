@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 
 #include <thread>
 
@@ -10,13 +11,38 @@
 #include "base/WallClock.h"
 #include "core/GameClient.h"
 #include "engine/Scenes.h"
+#include "platform/desktop/FileSettingsStore.h"
+#include "platform/desktop/LocalCommunity.h"
 #include "platform/desktop/NetworkHttpClient.h"
 
 namespace game::test {
 namespace {
 
-platform::Services Replacing(platform::Services services, std::shared_ptr<platform::HttpClient> http) {
+/// Keeps secrets in a plain file, for a device that is started again.
+class FileCredentials : public platform::CredentialStore {
+ public:
+  explicit FileCredentials(QString path) : file_(std::move(path)) {}
+
+  void Read(const std::string& name, ReadDone done) override {
+    const std::optional<platform::SettingsStore::Value> secret = file_.Find(name);
+    done(secret ? std::optional(file_.GetString(name)) : std::nullopt);
+  }
+  void Write(const std::string& name, const std::string& secret) override { file_.Set(name, secret); }
+  void Remove(const std::string& name) override { file_.Remove(name); }
+
+ private:
+  platform::FileSettingsStore file_;
+};
+
+platform::Services Replacing(platform::Services services, std::shared_ptr<platform::HttpClient> http,
+                             const std::string& deviceFolder) {
   services.http = std::move(http);
+  if (!deviceFolder.empty()) {
+    const QDir folder(QString::fromStdString(deviceFolder));
+    services.settings = std::make_shared<platform::FileSettingsStore>(folder.filePath("settings.json"));
+    services.credentials = std::make_shared<FileCredentials>(folder.filePath("credentials.json"));
+    services.community = std::make_shared<platform::LocalCommunity>(folder.filePath("community.json"));
+  }
   return services;
 }
 
@@ -39,7 +65,7 @@ Journey::Journey(Graphics graphics, const std::string& folder)
     : UiDriver(graphics),
       server_({.stateFile = (folder.empty() ? ownFolder_.path().toStdString() : folder) + "/server.state"}),
       http_(std::make_shared<CountedHttp>()),
-      withRealHttp_(Replacing(device.Services(), http_)) {
+      withRealHttp_(Replacing(device.Services(), http_, folder)) {
   config.WebHost = server_.WebHost();
   config.CommunityGroup = "10203040";
 }

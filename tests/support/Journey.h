@@ -24,7 +24,9 @@ namespace game::test {
 /// results.
 class Journey : public UiDriver {
  public:
-  /// The server keeps its state in `folder`; by default in one that ends with the journey.
+  /// The server keeps its state in `folder`, and the device there what it keeps across a restart: its
+  /// settings, the saved login and the community user. By default the server's state is in a folder that ends
+  /// with the journey, and the device is `device`.
   explicit Journey(Graphics graphics = Graphics::Software, const std::string& folder = {});
   ~Journey() override;
 
@@ -59,7 +61,8 @@ class Journey : public UiDriver {
 
   server::LocalServer& Server() { return server_; }
 
-  /// The device that the game runs on. Only its `http` is not used: pages really come from the server.
+  /// The device that the game runs on. Its `http` is not used: pages really come from the server. Nor, with a
+  /// folder, are its settings, credentials and community.
   FakePlatform device;
 
   /// Changes count until the game is started.

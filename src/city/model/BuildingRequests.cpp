@@ -31,7 +31,7 @@ constexpr int kCollectLeadSeconds = 2;
 int Flag(bool on) { return on ? 1 : 0; }
 
 template <class Callback>
-void SendModify(BuildingModifyKind kind, wire::Msg msg, const Callback& callback) {
+void SendModifyOperation(BuildingModifyKind kind, wire::Msg msg, const Callback& callback) {
   msg.Num = static_cast<int>(kind);
   GM::SendMsgOnce(Cmd::BuildingModify, std::move(msg), callback);
 }
@@ -101,31 +101,32 @@ void Building::SendResource(const ReplyHandler& callback) const {
 }
 
 void Building::SendRenew(int days, const Action<>& callback) const {
-  SendModify(BuildingModifyKind::Centre, {.Nums = {Id, days}}, callback);
+  SendModifyOperation(BuildingModifyKind::Centre, {.Nums = {Id, days}}, callback);
 }
 
 void Building::SendNeeds(const std::vector<NeedGoodsItem>& needs, const Action<>& callback) const {
   wire::Msg msg;
   if (!needs.empty()) msg.Nums = {Id};
   for (const NeedGoodsItem& need : needs) msg.Messages.push_back(BuildExtend::Need2Info(need));
-  SendModify(BuildingModifyKind::Centre, std::move(msg), callback);
+  SendModifyOperation(BuildingModifyKind::Centre, std::move(msg), callback);
 }
 
 void Building::SendPortAct(bool open, const Action<>& callback) const {
-  SendModify(open ? BuildingModifyKind::PortOn : BuildingModifyKind::PortOff, {.Nums = {Id}}, callback);
+  SendModifyOperation(open ? BuildingModifyKind::PortOn : BuildingModifyKind::PortOff, {.Nums = {Id}},
+                      callback);
 }
 
 void Building::SendMove(int moveX, const Action<>& callback) const {
-  SendModify(BuildingModifyKind::Move, {.Nums = {Id, moveX}}, callback);
+  SendModifyOperation(BuildingModifyKind::Move, {.Nums = {Id, moveX}}, callback);
 }
 
 void Building::SendNameModify(std::string name, const Action<>& callback) const {
-  SendModify(BuildingModifyKind::Rename, {.Message = std::move(name), .Nums = {Id}}, callback);
+  SendModifyOperation(BuildingModifyKind::Rename, {.Message = std::move(name), .Nums = {Id}}, callback);
 }
 
 void Building::SendApartment(const ReplyHandler& callback) const {
   const bool start = BAct() != game::BAct::Apartment;
-  SendModify(BuildingModifyKind::Apartment, {.Nums = {Id, 0, Flag(start)}}, callback);
+  SendModifyOperation(BuildingModifyKind::Apartment, {.Nums = {Id, 0, Flag(start)}}, callback);
 }
 
 void Building::SendDel(const Action<>& callback) const {

@@ -61,8 +61,10 @@ Stage::Stage() {
 }
 
 Stage::~Stage() {
-  // The items go first, so that no binding sees a control die.
+  // The items go first, so that no binding sees a control die. Those that a repeater lets go are only
+  // marked for deletion, and no event loop will come to delete them.
   setSource({});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Scenes::Clear();
 }
 

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "localserver/features/Buildings.h"
 #include "localserver/features/Land.h"
+#include "localserver/features/Retail.h"
 #include "localserver/rules/Acts.h"
 #include "localserver/rules/Rates.h"
 #include "localserver/rules/Warehouse.h"
@@ -79,6 +80,8 @@ std::string CollectConstruction(const Turn& turn, wire::Building& building) {
   if (!HasEnded(turn, building)) return {};
   MakeIdle(building);
   if (TypeOf(building).kind() == Kind::Apartments) building.Allnum = DayOf(turn.now);
+  // A restaurant has no menu to choose: it serves as soon as it stands.
+  if (TypeOf(building).kind() == Kind::Restaurant) OpenShop(turn, building);
   Reward(turn, static_cast<double>(TypeOf(building).Money) * building.Lv);
   return NameOf(building) + (building.Lv == 1 ? " 建造完成" : Format(" 已升到 Lv.{0}", building.Lv));
 }

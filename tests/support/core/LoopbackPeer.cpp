@@ -14,15 +14,26 @@ constexpr std::chrono::seconds kPatience{60};
 
 }  // namespace
 
-LoopbackPeer::LoopbackPeer()
-    : listener_(std::make_unique<Socket>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))) {
+LoopbackPeer::LoopbackPeer() { Listen(0); }
+
+void LoopbackPeer::StartListening() {
+  if (!listener_) Listen(port_);
+}
+
+void LoopbackPeer::Listen(int port) {
+  listener_ = std::make_unique<Socket>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   const int descriptor = listener_->Descriptor();
+  const int reuse = 1;
   const timeval patience{.tv_sec = kPatience.count()};
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  sockaddr_in address{.sin_family = AF_INET,
+                      .sin_port = htons(static_cast<std::uint16_t>(port)),
+                      .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  // Accepted connections inherit the time limit.
+  // Accepted connections inherit the time limit. The port is taken again although its last connection
+  // lingers.
   if (setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience) != 0 ||
+      setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
       bind(descriptor, generic, size) != 0 || listen(descriptor, SOMAXCONN) != 0 ||
       getsockname(descriptor, generic, &size) != 0) {
     throw Failure("cannot listen on the loopback interface");

@@ -31,7 +31,11 @@ class LoopbackPeer {
   /// From now on a connect is refused.
   void StopListening() { listener_.reset(); }
 
+  /// Takes connections again, on the same port.
+  void StartListening();
+
  private:
+  void Listen(int port);
   Socket& Connection();
 
   std::unique_ptr<Socket> listener_;

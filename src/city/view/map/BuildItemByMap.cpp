@@ -8,6 +8,10 @@
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
 #include "city/model/LandCfg.h"
+#include "city/view/building/BuildPanel.h"
+#include "city/view/construction/BuildMovePanel.h"
+#include "city/view/construction/BuildNewPanel.h"
+#include "city/view/land/BuildLandPanel.h"
 #include "engine/world/Prefab.h"
 #include "production/model/Employees.h"
 #include "production/model/GoodsConfig.h"
@@ -185,7 +189,7 @@ void BuildItemByMap::ShowCollectIcon(Building& b, bool plotIsOpen) {
 
 void BuildItemByMap::OnClick() {
   if (const Ref<Building> b = Building::GetBuildingByX(idx)) {
-    // WIRE if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
+    if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
   } else if (!BuildLand::GetByX(idx)) {
     OpenLandMgr();
   } else {
@@ -196,7 +200,12 @@ void BuildItemByMap::OnClick() {
 
 void BuildItemByMap::OpenLandMgr() {
   if (IsOpen(idx)) {
-    // WIRE
+    // A building that was taken off the map is put down before anything new is built.
+    if (Building::Find([](const Building& b) { return b.X < 0; })) {
+      UIPanel::Open<BuildMovePanel>().InitShow(idx);
+    } else {
+      UIPanel::Open<BuildNewPanel>().InitShow(idx);
+    }
   } else if (idx < LandCfg::GoldLandIdx) {
     GM::ShowMsgBox(Format("Lv{0}解锁", LandCfg::Get(idx)->Lv));
   } else {
@@ -207,7 +216,7 @@ void BuildItemByMap::OpenLandMgr() {
 void BuildItemByMap::OpenPlotWindow(std::string_view logPrefix) {
   Log::Info(Format("{0}{1} name{2}", logPrefix, idx, Name()));
   Company::DMgr.AddListener(DCmd::DataModify, {this, &BuildItemByMap::OnCpyModeify});
-  // WIRE
+  UIPanel::Open<BuildLandPanel>().InitShow(idx).Page(0);
 }
 
 void BuildItemByMap::OnCheckAct() {

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kCardPitch = 220;
 constexpr float kPageMargin = 20;
-constexpr float kBoxPitch = 210;
+constexpr float kRunningBoxPitch = 230;
+constexpr float kExplorationPitch = 210;
 
 }  // namespace
 
@@ -29,10 +30,11 @@ void MakeInfo::OnShow() {
 
   const bool isMaking = b->BAct() == BAct::Make;
   const bool mayExplore = b->BAct() == BAct::None && b->Config()->BMod() == BuildMod::矿物 && b->Lv == 1;
+  生产过程.SetShow(isMaking);
   资源勘探.SetActive(mayExplore);
 
   const auto goods = b->Config()->GetGoodsList();
-  const float baseHeight = kPageMargin + (isMaking || mayExplore ? kBoxPitch : 0);
+  const float baseHeight = (isMaking ? kRunningBoxPitch : kPageMargin) + (mayExplore ? kExplorationPitch : 0);
   const auto& cards = GoodsItems.InitScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
   for (int idx = 0; idx < std::ssize(cards); ++idx) cards.at(idx)->InitShow(goods.at(idx), b, idx);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "city/view/building/BuildAction.h"
 #include "production/view/make/GoodsItem.h"
 #include "shell/panel/PanelElement.h"
 
@@ -12,6 +13,8 @@ class MakeInfo : public PanelElement {
 
   void OnShow() override;
 
+  /// The order that is being made.
+  BuildAction 生产过程{this, "生产过程"};
   ui::Group 资源勘探{this, "资源勘探"};
   Vbutton explore{&资源勘探, "explore"};
   VornViewUtils<GoodsItem> GoodsItems{this, "GoodsItems"};

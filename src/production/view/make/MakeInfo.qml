@@ -15,6 +15,7 @@ Widget {
             width: root.width
             spacing: Theme.smallGap
 
+            Embed { control: root.ui.生产过程; width: page.width }
             Widget {
                 control: root.ui.资源勘探
                 width: page.width
