@@ -163,14 +163,18 @@ class DeathWatch {
       QObject::connect(widget, &ui::Widget::controlChanged, widget,
                        [widgets, index = widgets->size() - 1] { widgets->at(index).second = true; });
     }
-    QObject::connect(&control, &QObject::destroyed, [this, widgets, name = control.Name()] {
+    QObject::connect(&control, &QObject::destroyed, [shown = shownAtDeath_, widgets, name = control.Name()] {
       for (const auto& [widget, letGo] : *widgets) {
-        if (widget && !letGo) shownAtDeath.push_back(name);
+        if (widget && !letGo) shown->push_back(name);
       }
     });
   }
 
-  std::vector<std::string> shownAtDeath;
+  const std::vector<std::string>& ShownAtDeath() const { return *shownAtDeath_; }
+
+ private:
+  // The controls may outlive the watch.
+  std::shared_ptr<std::vector<std::string>> shownAtDeath_ = std::make_shared<std::vector<std::string>>();
 };
 
 // A list lays its items out again only before it is drawn, and a scene change destroys every window at once.
@@ -191,7 +195,7 @@ TEST_F(Engine, NoWidgetShowsAControlAsItDies) {
   ui::Scenes::Load("BlankScene");
   Step();
   EXPECT_EQ(UIPanel::Top(), nullptr);
-  EXPECT_THAT(watch.shownAtDeath, IsEmpty());
+  EXPECT_THAT(watch.ShownAtDeath(), IsEmpty());
 }
 
 TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
