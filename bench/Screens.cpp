@@ -123,9 +123,10 @@ double PanFrame(test::Journey& journey) {
 std::vector<test::GalleryEntry> Windows(test::Journey& journey) {
   std::vector<test::GalleryEntry> windows;
   for (const test::GalleryEntry& entry : test::Gallery()) {
-    const GameScene* before = GameScene::Current().Get();
+    // Weak, for a new scene may stand where the old one stood.
+    const Weak<GameScene> before = GameScene::Current();
     Guarded([&] { entry.show(journey); }, entry.name);
-    if (GameScene::Current().Get() == before) {
+    if (before && before.Get() == GameScene::Current().Get()) {
       windows.push_back(entry);
     } else {
       ui::Scenes::Load("MainScene");
