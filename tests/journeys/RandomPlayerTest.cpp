@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "account/model/Company.h"
 #include "base/Format.h"
+#include "city/model/Building.h"
 #include "support/JourneyTest.h"
 #include "support/RandomPlayer.h"
 
@@ -17,7 +19,7 @@ std::string Summary(const RandomPlayer::Figures& figures) {
       "taps {0}, plot taps {1}, drags {2}, texts {3}, waits {4}, cuts {5}, restarts {6}, "
       "comparisons {7}, findings {8}",
       figures.taps, figures.plotTaps, figures.drags, figures.texts, figures.waits, figures.cuts,
-      figures.restarts, figures.comparisons, figures.findings.size());
+      figures.restarts, figures.comparisons, figures.findings.size(), figures.windows.size());
 }
 
 void Report(const RandomPlayer::Figures& figures) {
@@ -36,6 +38,15 @@ TEST_F(RandomPlay, BreaksNothingAndLosesNothingThroughCutsAndRestarts) {
   EXPECT_GE(figures.comparisons, 2);
   EXPECT_GT(figures.taps, 100);
   EXPECT_GT(figures.texts + figures.drags + figures.plotTaps, 30);
+  EXPECT_GE(figures.windows.size(), 5);
+}
+
+TEST_F(RandomPlay, NotesAClientWhoseMoneyOrBuildingsAreNotTheServers) {
+  Company::Self()->Money += 1;
+  Building::GetAll().front()->X += 100;
+  const RandomPlayer::Figures figures = RandomPlayer(*this).Play({.actions = 1, .cuts = 0, .restarts = 1});
+  EXPECT_THAT(figures.findings, testing::Contains(testing::HasSubstr("the client's money is")));
+  EXPECT_THAT(figures.findings, testing::Contains(testing::HasSubstr("the client holds the buildings")));
 }
 
 /// The long run of scripts/random-player, with the plan in RANDOM_PLAYER_ACTIONS, _CUTS, _RESTARTS and _SEED.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -355,7 +356,8 @@ void RandomPlayer::Finish() {
 }
 
 void RandomPlayer::CompareWithStoredState(const std::string& when) {
-  if (LoginState::p != LoginState::kDataLoaded || !Company::Self()) return;
+  // Between cuts the client keeps what it was last told, which must still be the server's.
+  if (!InMainScene() || !Company::Self()) return;
   ++figures_.comparisons;
   const server::Store store(journey_.StateFile());
   const server::Player* player =
@@ -372,13 +374,19 @@ void RandomPlayer::CompareWithStoredState(const std::string& when) {
     const Ref<Building> cached = Building::Get(id);
     if (cached && cached->Lv == Building::kMaxCentreLv && level > Building::kMaxCentreLv) level = cached->Lv;
   }
-  if (const std::map<int, BuildingKey> held = ClientBuildings(); held != expected) {
-    Note("the client holds the buildings" + Describe(held) + ", the server" + Describe(expected) + ", " +
-         when);
+  const std::map<int, BuildingKey> held = ClientBuildings();
+  std::map<int, BuildingKey> onlyHeld;
+  std::map<int, BuildingKey> onlyExpected;
+  std::ranges::set_difference(held, expected, std::inserter(onlyHeld, onlyHeld.end()));
+  std::ranges::set_difference(expected, held, std::inserter(onlyExpected, onlyExpected.end()));
+  if (!onlyHeld.empty() || !onlyExpected.empty()) {
+    Note("the client holds the buildings" + Describe(onlyHeld) + " where the server has" +
+         Describe(onlyExpected) + ", " + when);
   }
 }
 
 void RandomPlayer::Check(const std::string& action) {
+  if (const UIPanel* top = UIPanel::Top()) figures_.windows.insert(top->Name());
   const std::vector<std::string>& warnings = journey_.Warnings();
   for (; warningsSeen_ < warnings.size(); ++warningsSeen_)
     Note("Qt warned after " + action + ": " + warnings[warningsSeen_]);

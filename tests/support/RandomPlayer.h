@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class RandomPlayer {
     int restarts = 0;
     /// Comparisons of the client's cache with the server's state.
     int comparisons = 0;
+    /// The kinds of window that were on top after an action.
+    std::set<std::string> windows;
     /// Each names the action that it followed.
     std::vector<std::string> findings;
   };
