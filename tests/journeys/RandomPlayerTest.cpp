@@ -17,7 +17,7 @@ using RandomPlayer = test::RandomPlayer;
 std::string Summary(const RandomPlayer::Figures& figures) {
   return Format(
       "taps {0}, plot taps {1}, drags {2}, texts {3}, waits {4}, cuts {5}, restarts {6}, "
-      "comparisons {7}, findings {8}",
+      "comparisons {7}, kinds of window {9}, findings {8}",
       figures.taps, figures.plotTaps, figures.drags, figures.texts, figures.waits, figures.cuts,
       figures.restarts, figures.comparisons, figures.findings.size(), figures.windows.size());
 }
