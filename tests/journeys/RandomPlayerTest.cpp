@@ -12,8 +12,6 @@
 namespace game::test {
 namespace {
 
-using RandomPlayer = test::RandomPlayer;
-
 std::string Summary(const RandomPlayer::Figures& figures) {
   return Format(
       "taps {0}, plot taps {1}, drags {2}, texts {3}, waits {4}, cuts {5}, restarts {6}, "

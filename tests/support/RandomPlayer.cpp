@@ -67,8 +67,10 @@ const std::array<std::string, 24> kTexts = {
     "一二三四五六七八九十一二三四五六七八九十",
 };
 
+}  // namespace
+
 /// The warnings, the lines of caught failures among them, and the count of links, of the game's log.
-class LogWatch {
+class RandomPlayer::LogWatch {
  public:
   LogWatch()
       : previous_(Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -98,7 +100,7 @@ class LogWatch {
   Log::Sink previous_;
 };
 
-LogWatch* watch = nullptr;
+namespace {
 
 QRectF VisibleSceneRect(const QQuickItem& item) {
   QRectF area = item.mapRectToScene(item.boundingRect());
@@ -157,9 +159,10 @@ struct RandomPlayer::Control {
 
 RandomPlayer::RandomPlayer(Journey& journey) : journey_(journey) {}
 
+RandomPlayer::~RandomPlayer() = default;
+
 RandomPlayer::Figures RandomPlayer::Play(const Plan& plan) {
-  LogWatch log;
-  watch = &log;
+  log_ = std::make_unique<LogWatch>();
   random_.seed(plan.seed);
   figures_ = {};
   warningsSeen_ = journey_.Warnings().size();
@@ -207,7 +210,7 @@ RandomPlayer::Figures RandomPlayer::Play(const Plan& plan) {
     Note("the last login did not come: " + std::string(failure.what()) + " " + ClientState());
   }
   Check("the last login");
-  watch = nullptr;
+  log_.reset();
   return figures_;
 }
 
@@ -337,9 +340,9 @@ void RandomPlayer::Revive() { journey_.StartServer(); }
 void RandomPlayer::Finish() {
   Revive();
   journey_.Sync();
-  const int links = watch->Links();
+  const int links = log_->Links();
   journey_.Server().DropConnections();
-  journey_.StepUntil([&] { return watch->Links() > links; }, "the last link");
+  journey_.StepUntil([&] { return log_->Links() > links; }, "the last link");
   journey_.StepUntil(
       [] {
         return LoginState::p == LoginState::kDataLoaded ||
@@ -391,7 +394,7 @@ void RandomPlayer::Check(const std::string& action) {
   for (; warningsSeen_ < warnings.size(); ++warningsSeen_)
     Note("Qt warned after " + action + ": " + warnings[warningsSeen_]);
   const int failures = CaughtFailureCount();
-  const std::vector<std::string> logged = watch ? watch->TakeWarnings() : std::vector<std::string>();
+  const std::vector<std::string> logged = log_->TakeWarnings();
   if (failures == failuresSeen_) return;
   failuresSeen_ = failures;
   std::string lines;

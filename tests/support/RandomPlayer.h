@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -49,11 +50,15 @@ class RandomPlayer {
 
   /// The journey must be in the main scene.
   explicit RandomPlayer(Journey& journey);
+  ~RandomPlayer();
+  RandomPlayer(const RandomPlayer&) = delete;
+  RandomPlayer& operator=(const RandomPlayer&) = delete;
 
   Figures Play(const Plan& plan);
 
  private:
   struct Control;
+  class LogWatch;
 
   void Act();
   void TapSomething();
@@ -81,6 +86,7 @@ class RandomPlayer {
   void Note(const std::string& finding);
 
   Journey& journey_;
+  std::unique_ptr<LogWatch> log_;
   std::mt19937_64 random_;
   Figures figures_;
   int action_ = 0;
