@@ -21,7 +21,9 @@ std::string Summary(const RandomPlayer::Figures& figures) {
 }
 
 void Report(const RandomPlayer::Figures& figures) {
-  std::cout << Summary(figures) << "\n";
+  std::cout << Summary(figures) << "\nwindows:";
+  for (const std::string& window : figures.windows) std::cout << " " << window;
+  std::cout << "\n";
   for (const std::string& finding : figures.findings) std::cout << "  " << finding << "\n";
 }
 
