@@ -66,7 +66,8 @@ class Collector : public benchmark::BenchmarkReporter {
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      measures_[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e9;
+      // In the unit of the benchmark, seconds.
+      measures_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
   }
 

@@ -63,6 +63,9 @@ Measures MeasureInChild(const std::string& self, const std::string& mode) {
   return measures;
 }
 
+/// How long the processor is watched, idle and while panning; Screens.cpp says the same.
+constexpr int kProcessorSeconds = 3;
+
 class Report {
  public:
   /// One figure: `measured` against `basis`, within `limit` times it.
@@ -119,6 +122,8 @@ int MeasureAll(int argc, char** argv) {
                 At(game, "memory-10") / 1e6, 1.05, "MB");
   report.Figure("processor time idle in the city, against panning", At(game, "idle-cpu"), At(game, "pan-cpu"),
                 0.05, "s");
+  fmt::print("  frames drawn in the {} s of each: {} idle, {} panning\n", kProcessorSeconds,
+             At(game, "idle-frames"), At(game, "pan-frames"));
   return report.Missed() ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include <QQuick3D>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGTextureProvider>
 #include <QSurfaceFormat>
 #include <QTest>
 #include <QTimer>
@@ -78,10 +79,12 @@ void CloseEveryWindow(test::UiDriver& driver) {
   driver.Settle();
 }
 
-/// Gives every plot a building, of the type of the company's first.
+/// Gives every plot a building, of the type of the company's first that is no oil rig: a rig's pump never
+/// stops.
 void BuildEveryPlot() {
-  const Ref<Building> model =
-      Building::Find([](const Building& building) { return building.Cid == Company::Cid; });
+  constexpr int kOilRig = 13;
+  const Ref<Building> model = Building::Find(
+      [](const Building& building) { return building.Cid == Company::Cid && building.Bid != kOilRig; });
   for (int plot = 0; plot < CityView::kPlots; ++plot) {
     if (Building::GetBuildingByX(plot)) continue;
     wire::Building building = *model;
@@ -115,12 +118,14 @@ double PanFrame(test::Journey& journey) {
   return Median(frames);
 }
 
-/// The entries that open a window in the main scene; those that change the scene are not windows.
+/// The entries that open a window over the main scene; those that load a scene are not windows, and the main
+/// scene is loaded afresh after them.
 std::vector<test::GalleryEntry> Windows(test::Journey& journey) {
   std::vector<test::GalleryEntry> windows;
   for (const test::GalleryEntry& entry : test::Gallery()) {
+    const GameScene* before = GameScene::Current().Get();
     Guarded([&] { entry.show(journey); }, entry.name);
-    if (test::InMainScene()) {
+    if (GameScene::Current().Get() == before) {
       windows.push_back(entry);
     } else {
       ui::Scenes::Load("MainScene");
@@ -213,11 +218,19 @@ void MeasureProcessor(test::Journey& journey, Measures& measures) {
   int frames = 0;
   const QMetaObject::Connection counter =
       QObject::connect(&stage, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+  // And how many of them drew the city anew.
+  int drawings = 0;
+  QMetaObject::Connection drawingCounter;
+  for (const QQuickItem* scene : test::VisibleItems(*stage.contentItem(), "QQuick3DViewport")) {
+    drawingCounter = QObject::connect(scene->textureProvider(), &QSGTextureProvider::textureChanged,
+                                      [&drawings] { ++drawings; });
+  }
   double start = ProcessorSeconds();
   runFor(kTime);
   measures["idle-cpu"] = ProcessorSeconds() - start;
   measures["idle-frames"] = frames;
-  frames = 0;
+  measures["idle-drawings"] = drawings;
+  frames = drawings = 0;
 
   QTest::mousePress(&stage, Qt::LeftButton, {}, CirclePoint(journey, 0));
   int step = 0;
@@ -228,7 +241,9 @@ void MeasureProcessor(test::Journey& journey, Measures& measures) {
   runFor(kTime);
   measures["pan-cpu"] = ProcessorSeconds() - start;
   measures["pan-frames"] = frames;
+  measures["pan-drawings"] = drawings;
   QObject::disconnect(counter);
+  QObject::disconnect(drawingCounter);
   mover.stop();
   QTest::mouseRelease(&stage, Qt::LeftButton, {}, CirclePoint(journey, step), 200);
 }
@@ -283,6 +298,11 @@ Measures MeasureGame(int argc, char** argv) {
   OpenEveryWindow(journey, windows, measures);
   measures["memory-once"] = ResidentBytes();
   CycleWindows(journey, windows, cycles, measures);
+  // Last, for the frame clock runs on by itself from then on; in a main scene as it was at the start.
+  ui::Scenes::Load("MainScene");
+  journey.AwaitMainScene();
+  BuildEveryPlot();
+  journey.Settle();
   MeasureProcessor(journey, measures);
   return measures;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Failure.h"
+#include "engine/LetGo.h"
 
 namespace game::ui {
 
@@ -44,8 +45,12 @@ float Eased(Ease ease, float progress) {
 }
 
 void DestroyRetired() {
-  // A destructor may retire more.
-  while (!retired.empty()) std::exchange(retired, {});
+  // The items that showed them go first, so that no binding sees its control die. A destructor may retire
+  // more.
+  while (!retired.empty()) {
+    DeleteLetGoObjects();
+    std::exchange(retired, {});
+  }
 }
 
 }  // namespace

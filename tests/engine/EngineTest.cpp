@@ -6,6 +6,7 @@
 #include "base/Strings.h"
 #include "engine/Markup.h"
 #include "engine/Scenes.h"
+#include "engine/quick/Widget.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "support/Inspection.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using Engine = UiTest;
 
@@ -148,6 +150,52 @@ TEST_F(Engine, ARowMayRefillItsOwnList) {
   Tap(last.pick);
   Step();
   EXPECT_EQ(list.rows.Count(), 1);
+}
+
+/// Notes the controls that die while a widget still shows them.
+class DeathWatch {
+ public:
+  void Watch(const ui::Node& control) {
+    auto widgets = std::make_shared<std::vector<std::pair<QPointer<ui::Widget>, bool>>>();
+    for (ui::Placement* placement : control.Placements()) {
+      auto* widget = static_cast<ui::Widget*>(placement);
+      widgets->emplace_back(widget, false);
+      QObject::connect(widget, &ui::Widget::controlChanged, widget,
+                       [widgets, index = widgets->size() - 1] { widgets->at(index).second = true; });
+    }
+    QObject::connect(&control, &QObject::destroyed, [shown = shownAtDeath_, widgets, name = control.Name()] {
+      for (const auto& [widget, letGo] : *widgets) {
+        if (widget && !letGo) shown->push_back(name);
+      }
+    });
+  }
+
+  const std::vector<std::string>& ShownAtDeath() const { return *shownAtDeath_; }
+
+ private:
+  // The controls may outlive the watch.
+  std::shared_ptr<std::vector<std::string>> shownAtDeath_ = std::make_shared<std::vector<std::string>>();
+};
+
+// A list lays its items out again only before it is drawn, and a scene change destroys every window at once.
+TEST_F(Engine, NoWidgetShowsAControlAsItDies) {
+  auto& list = OpenSampler(1).list;
+  list.FillWith(3);
+  Settle();
+  DeathWatch watch;
+  const QPointer<SamplerRow> last = list.rows.Rows().back();
+  watch.Watch(*last);
+  watch.Watch(last->name);
+  list.FillWith(1);
+  Step();
+  ASSERT_TRUE(last.isNull());
+
+  watch.Watch(*list.rows.Rows().front());
+  watch.Watch(list.rows.Rows().front()->name);
+  ui::Scenes::Load("BlankScene");
+  Step();
+  EXPECT_EQ(UIPanel::Top(), nullptr);
+  EXPECT_THAT(watch.ShownAtDeath(), IsEmpty());
 }
 
 TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {

@@ -1,5 +1,7 @@
 #include "support/UiDriver.h"
 
+#include <gmock/gmock.h>
+
 #include <QDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -7,6 +9,7 @@
 #include "base/Failure.h"
 #include "base/Strings.h"
 #include "base/WallClock.h"
+#include "engine/LetGo.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/quick/Stage.h"
@@ -53,12 +56,13 @@ void ScrollAncestorsTo(const QQuickItem& item) {
 }  // namespace
 
 UiDriver::UiDriver(Graphics graphics) {
+  warnings.clear();
+  previousHandler = qInstallMessageHandler(&NoteWarning);
   WallClock::Freeze(kStartOfTests);
   if (graphics != Graphics::Software) QQuickWindow::setSceneGraphBackend("rhi");
   QQuickWindow::setGraphicsApi(ApiOf(graphics));
   InstallGame();
   ui::Templates::AddFolder(":/support/templates");
-  previousHandler = qInstallMessageHandler(&NoteWarning);
   stage_ = std::make_unique<ui::Stage>();
   stage_->show();
   if (!QTest::qWaitForWindowExposed(stage_.get())) throw Failure("the window did not appear");
@@ -67,6 +71,8 @@ UiDriver::UiDriver(Graphics graphics) {
 UiDriver::~UiDriver() {
   stage_.reset();
   qInstallMessageHandler(previousHandler);
+  // Bindings that outlive what they read complain only as the game is taken down.
+  EXPECT_THAT(warnings, testing::IsEmpty()) << "Qt or QML warned while the game ran or ended";
 }
 
 void UiDriver::ShowBlankScene() {
@@ -85,7 +91,7 @@ void UiDriver::Step(float seconds) {
 
 void UiDriver::DeliverEvents() {
   QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui::DeleteLetGoObjects();
 }
 
 void UiDriver::StepUntil(const std::function<bool()>& done, const std::string& what) {

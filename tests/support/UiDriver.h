@@ -27,7 +27,8 @@ class BlankScene : public GameScene {
 };
 
 /// Plays the real interface: taps, drags and types through the window's events, and steps the frame clock
-/// and the stopped wall clock. What cannot be done throws. One per process.
+/// and the stopped wall clock. What cannot be done throws, and the running test fails if Qt or QML warned of
+/// anything from its start to its end, the game's teardown included. One per process.
 class UiDriver {
  public:
   enum class Graphics {

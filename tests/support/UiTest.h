@@ -7,12 +7,11 @@
 
 namespace game::test {
 
-/// Makes a fixture of a driver. A test fails if Qt or QML warned of anything.
+/// Makes a fixture of a driver. The driver fails the test if Qt or QML warned of anything, up to its end.
 template <class Driver>
 class Driving : public testing::Test, public Driver {
  protected:
   using Driver::Driver;
-  ~Driving() override { EXPECT_THAT(this->Warnings(), testing::IsEmpty()); }
 };
 
 /// The real interface over a blank scene, with no server.

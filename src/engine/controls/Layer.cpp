@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/LetGo.h"
+
 namespace game::ui {
 
 void Layer::Adopt(std::unique_ptr<View> view) {
@@ -29,7 +31,11 @@ std::unique_ptr<View> Layer::Release(View& view) {
 void Layer::Destroy(View& view) { FrameClock::Retire(Release(view)); }
 
 void Layer::DestroyAllNow() {
-  while (!views_.empty()) Release(*views_.back());
+  std::vector<std::unique_ptr<View>> leaving;
+  while (!views_.empty()) leaving.push_back(Release(*views_.back()));
+  // Their items go first, so that no binding sees a view die.
+  DeleteLetGoObjects();
+  for (auto& view : leaving) view.reset();
 }
 
 void Destroy(View& view) {

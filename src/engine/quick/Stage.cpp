@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "base/Failure.h"
+#include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
 
@@ -61,10 +62,11 @@ Stage::Stage() {
 }
 
 Stage::~Stage() {
-  // The items go first, so that no binding sees a control die. Those that a repeater lets go are only
-  // marked for deletion, and no event loop will come to delete them.
+  // The items go first, so that no binding sees a control die, and all of them before the engine, whose
+  // singletons their bindings read. Those that a list lets go are only marked for deletion, and no event loop
+  // will come to delete them.
   setSource({});
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DeleteLetGoObjects();
   Scenes::Clear();
 }
 

@@ -28,5 +28,8 @@ Widget {
     Connections {
         target: root.list
         function onScrollRequested(index) { view.positionViewAtIndex(index, GridView.Contain) }
+        // The items of rows that went are let go now, not when the list is next drawn: their rows are destroyed
+        // between frames, and a drawing may not come first.
+        function onCountChanged() { view.forceLayout() }
     }
 }
