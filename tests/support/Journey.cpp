@@ -63,14 +63,32 @@ class Journey::CountedHttp : public platform::NetworkHttpClient {
 
 Journey::Journey(Graphics graphics, const std::string& folder)
     : UiDriver(graphics),
-      server_({.stateFile = (folder.empty() ? ownFolder_.path().toStdString() : folder) + "/server.state"}),
+      stateFile_((folder.empty() ? ownFolder_.path().toStdString() : folder) + "/server.state"),
+      server_(std::in_place, server::LocalServer::Options{.stateFile = stateFile_}),
       http_(std::make_shared<CountedHttp>()),
       withRealHttp_(Replacing(device.Services(), http_, folder)) {
-  config.WebHost = server_.WebHost();
+  config.WebHost = server_->WebHost();
   config.CommunityGroup = "10203040";
 }
 
 Journey::~Journey() = default;
+
+server::LocalServer& Journey::Server() {
+  if (!server_) throw Failure("the server is stopped");
+  return *server_;
+}
+
+void Journey::StopServer() {
+  const server::LocalServer::Options options{
+      .stateFile = stateFile_, .gamePort = Server().GamePort(), .webPort = Server().WebPort()};
+  stoppedOn_ = options;
+  server_.reset();
+}
+
+void Journey::StartServer() {
+  if (server_) return;
+  server_.emplace(stoppedOn_);
+}
 
 void Journey::UseBlankMainScene() { ui::Scenes::Define<BlankScene>("MainScene"); }
 
@@ -91,7 +109,7 @@ void Journey::StartAsEstablished() {
   config.IsDebug = true;
   config.TestUserName = server::LocalServer::kDemoUsername;
   config.TestPassword = "for-this-test-only";
-  server_.CreateDemoAccount(config.TestPassword);
+  Server().CreateDemoAccount(config.TestPassword);
   session_.emplace(config);
   AwaitMainScene();
 }

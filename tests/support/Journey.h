@@ -59,7 +59,18 @@ class Journey : public UiDriver {
   /// Runs frames until the toasts that are up have gone.
   void AwaitToasts();
 
-  server::LocalServer& Server() { return server_; }
+  /// Throws while the server is stopped.
+  server::LocalServer& Server();
+
+  /// Ends the server as a crash would: its connections close and nothing answers on its ports.
+  void StopServer();
+
+  /// Starts the server again on the same ports and state.
+  void StartServer();
+  bool IsServerRunning() const { return server_.has_value(); }
+
+  /// Where the server keeps its state.
+  const std::string& StateFile() const { return stateFile_; }
 
   /// The device that the game runs on. Its `http` is not used: pages really come from the server. Nor, with a
   /// folder, are its settings, credentials and community.
@@ -77,7 +88,10 @@ class Journey : public UiDriver {
   bool AwaitsNetwork() const;
 
   QTemporaryDir ownFolder_;
-  server::LocalServer server_;
+  std::string stateFile_;
+  std::optional<server::LocalServer> server_;
+  /// What StartServer starts again.
+  server::LocalServer::Options stoppedOn_;
   std::shared_ptr<CountedHttp> http_;
   platform::Installation withRealHttp_;
   std::optional<Session> session_;
