@@ -267,16 +267,32 @@ void RandomPlayer::TapPlot() {
   test::TapPlot(journey_, plot);
 }
 
+bool RandomPlayer::OnALeftAloneControl(QPointF scenePoint) const {
+  journey_.Draw();
+  for (const QQuickItem* area : VisibleItems(*journey_.Window().contentItem(), "QQuickMouseArea")) {
+    const auto* widget = qobject_cast<const ui::Widget*>(area->parentItem());
+    if (widget && widget->Control() && kLeftAlone.contains(widget->Control()->Name()) &&
+        VisibleSceneRect(*area).contains(scenePoint)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void RandomPlayer::DragSomewhere() {
   const QSizeF size = journey_.Window().size();
   const auto somewhere = [&] {
     // Inside the window's edge, which belongs to no pixel of it.
     const double x = std::uniform_real_distribution<double>(1, size.width() - 2)(random_);
     const double y = std::uniform_real_distribution<double>(1, size.height() - 2)(random_);
-    return ui::Stage::CanvasOf(*journey_.Window().contentItem())->mapFromScene({x, y});
+    return QPointF(x, y);
   };
-  const QPointF from = somewhere();
-  const QPointF to = somewhere();
+  // A short drag that begins and ends on a button is a tap on it.
+  QPointF start = somewhere();
+  while (OnALeftAloneControl(start)) start = somewhere();
+  const QQuickItem& canvas = *ui::Stage::CanvasOf(*journey_.Window().contentItem());
+  const QPointF from = canvas.mapFromScene(start);
+  const QPointF to = canvas.mapFromScene(somewhere());
   lastAction_ = Format("a drag from {0},{1} to {2},{3}", RoundToInt(from.x()), RoundToInt(from.y()),
                        RoundToInt(to.x()), RoundToInt(to.y()));
   ++figures_.drags;

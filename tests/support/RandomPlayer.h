@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +83,8 @@ class RandomPlayer {
   void Check(const std::string& action);
 
   std::vector<Control> Tappable() const;
+  /// Whether a point of the window lies on one of the controls that the player leaves alone.
+  bool OnALeftAloneControl(QPointF scenePoint) const;
   std::size_t Pick(std::size_t count);
   bool Chance(double share);
   void Note(const std::string& finding);
