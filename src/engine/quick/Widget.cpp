@@ -3,6 +3,9 @@
 #include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cmath>
 
 #include "base/Log.h"
 #include "engine/Templates.h"
@@ -22,12 +25,17 @@ void CollectNames(const Node& parent, QJSEngine& engine, QJSValue& names) {
 
 }  // namespace
 
-/// Moves an item without touching the x and y that its layout gave it.
+/// Moves an item without touching the x and y that its layout gave it, by whole pixels of the screen, so that
+/// a slow movement asks for a frame only when it shows.
 class Widget::Shift : public QQuickTransform {
  public:
   using QQuickTransform::QQuickTransform;
 
-  void Set(QPointF offset) {
+  void Set(QPointF offset, double pixelsPerUnit) {
+    if (pixelsPerUnit > 0) {
+      offset = QPointF(std::round(offset.x() * pixelsPerUnit), std::round(offset.y() * pixelsPerUnit)) /
+               pixelsPerUnit;
+    }
     if (Assign(offset_, offset)) update();
   }
   void applyTo(QMatrix4x4* matrix) const override { matrix->translate(QVector3D(offset_)); }
@@ -35,6 +43,12 @@ class Widget::Shift : public QQuickTransform {
  private:
   QPointF offset_;
 };
+
+Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {
+  connect(this, &QQuickItem::visibleChanged, this, [this] {
+    if (control_ && isVisible()) FollowPose();
+  });
+}
 
 Widget::~Widget() {
   if (control_) control_->RemovePlacement(this);
@@ -77,14 +91,21 @@ QJSValue Widget::Names() {
 void Widget::FollowPose() {
   // A control that is never animated leaves scale and opacity to the template.
   posed_ = posed_ || control_->Scale() != 1 || control_->Opacity() != 1 || !control_->Offset().isNull();
-  if (!posed_) return;
+  // Qt redraws the window for a hidden item's change too, so a hidden widget takes its pose when it shows.
+  if (!posed_ || !isVisible()) return;
   setScale(control_->Scale());
   setOpacity(control_->Opacity());
   if (!shift_) {
     shift_ = new Shift(this);
     shift_->appendToItem(this);
   }
-  shift_->Set(control_->Offset());
+  shift_->Set(control_->Offset(), PixelsPerUnit());
+}
+
+double Widget::PixelsPerUnit() const {
+  if (!window()) return 0;
+  const QPointF unit = mapToScene({1, 0}) - mapToScene({0, 0});
+  return std::hypot(unit.x(), unit.y()) * window()->effectiveDevicePixelRatio();
 }
 
 QQuickItem* Widget::Instantiate(View& view) {

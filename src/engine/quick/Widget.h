@@ -17,7 +17,7 @@ class Widget : public QQuickItem, public Placement {
   Q_PROPERTY(QJSValue ui READ Names NOTIFY controlChanged)
 
  public:
-  explicit Widget(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  explicit Widget(QQuickItem* parent = nullptr);
   ~Widget() override;
 
   Node* Control() const { return control_; }
@@ -39,6 +39,8 @@ class Widget : public QQuickItem, public Placement {
 
   QJSValue Names();
   void FollowPose();
+  /// Pixels of the screen in one unit of the item; 0 off the screen.
+  double PixelsPerUnit() const;
 
   QPointer<Node> control_;
   QJSValue names_;
