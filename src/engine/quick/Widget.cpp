@@ -25,17 +25,12 @@ void CollectNames(const Node& parent, QJSEngine& engine, QJSValue& names) {
 
 }  // namespace
 
-/// Moves an item without touching the x and y that its layout gave it, by whole pixels of the screen, so that
-/// a slow movement asks for a frame only when it shows.
+/// Moves an item without touching the x and y that its layout gave it.
 class Widget::Shift : public QQuickTransform {
  public:
   using QQuickTransform::QQuickTransform;
 
-  void Set(QPointF offset, double pixelsPerUnit) {
-    if (pixelsPerUnit > 0) {
-      offset = QPointF(std::round(offset.x() * pixelsPerUnit), std::round(offset.y() * pixelsPerUnit)) /
-               pixelsPerUnit;
-    }
+  void Set(QPointF offset) {
     if (Assign(offset_, offset)) update();
   }
   void applyTo(QMatrix4x4* matrix) const override { matrix->translate(QVector3D(offset_)); }
@@ -99,13 +94,7 @@ void Widget::FollowPose() {
     shift_ = new Shift(this);
     shift_->appendToItem(this);
   }
-  shift_->Set(control_->Offset(), PixelsPerUnit());
-}
-
-double Widget::PixelsPerUnit() const {
-  if (!window()) return 0;
-  const QPointF unit = mapToScene({1, 0}) - mapToScene({0, 0});
-  return std::hypot(unit.x(), unit.y()) * window()->effectiveDevicePixelRatio();
+  shift_->Set(control_->Offset());
 }
 
 QQuickItem* Widget::Instantiate(View& view) {

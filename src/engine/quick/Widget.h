@@ -39,8 +39,6 @@ class Widget : public QQuickItem, public Placement {
 
   QJSValue Names();
   void FollowPose();
-  /// Pixels of the screen in one unit of the item; 0 off the screen.
-  double PixelsPerUnit() const;
 
   QPointer<Node> control_;
   QJSValue names_;
