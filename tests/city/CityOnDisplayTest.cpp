@@ -7,6 +7,7 @@
 #include "city/model/Building.h"
 #include "city/view/map/CityView.h"
 #include "shell/GM.h"
+#include "shell/MainScene.h"
 #include "shell/panel/UIPanel.h"
 #include "support/Caches.h"
 #include "support/JourneyTest.h"
@@ -69,6 +70,29 @@ TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
   Wheel({540, 960}, 1);
   Draw();
   EXPECT_GT(drawings.count(), 0);
+}
+
+// The plots' countdowns run on, and a hidden marquee goes on scrolling, yet the window is drawn only when a
+// countdown shows another second.
+TEST_F(CityOnDisplay, IsDrawnOnlyForEachNewSecondWhileItsActsRunOn) {
+  constexpr int kFarFromTheOilRig = 10;
+  ShowPlot(*this, kFarFromTheOilRig);
+  QTest::mouseMove(&Window(), ToWindow({1070, 10}));
+  dynamic_cast<MainScene&>(*GameScene::Current()).topInfo.滚动公告.SetActive(false);
+  Settle();
+  // Qt asks for a frame by a short timer; any that is due has come by the time a longer one ends.
+  const auto letRequestsArrive = [] { QTest::qWait(20); };
+  letRequestsArrive();
+  const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+  constexpr int kSeconds = 3;
+  constexpr int kLooksASecond = 10;
+  for (int look = 0; look < kSeconds * kLooksASecond; ++look) {
+    // Real frames are never quite even.
+    Step(1.0F / kLooksASecond + static_cast<float>(look % 3) * kFrame);
+    letRequestsArrive();
+  }
+  EXPECT_GT(frames.count(), 0);
+  EXPECT_LE(frames.count(), kSeconds + 1);
 }
 
 }  // namespace

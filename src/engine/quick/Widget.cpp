@@ -3,6 +3,9 @@
 #include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cmath>
 
 #include "base/Log.h"
 #include "engine/Templates.h"
@@ -35,6 +38,12 @@ class Widget::Shift : public QQuickTransform {
  private:
   QPointF offset_;
 };
+
+Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {
+  connect(this, &QQuickItem::visibleChanged, this, [this] {
+    if (control_ && isVisible()) FollowPose();
+  });
+}
 
 Widget::~Widget() {
   if (control_) control_->RemovePlacement(this);
@@ -77,7 +86,8 @@ QJSValue Widget::Names() {
 void Widget::FollowPose() {
   // A control that is never animated leaves scale and opacity to the template.
   posed_ = posed_ || control_->Scale() != 1 || control_->Opacity() != 1 || !control_->Offset().isNull();
-  if (!posed_) return;
+  // Qt redraws the window for a hidden item's change too, so a hidden widget takes its pose when it shows.
+  if (!posed_ || !isVisible()) return;
   setScale(control_->Scale());
   setOpacity(control_->Opacity());
   if (!shift_) {

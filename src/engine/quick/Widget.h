@@ -17,7 +17,7 @@ class Widget : public QQuickItem, public Placement {
   Q_PROPERTY(QJSValue ui READ Names NOTIFY controlChanged)
 
  public:
-  explicit Widget(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  explicit Widget(QQuickItem* parent = nullptr);
   ~Widget() override;
 
   Node* Control() const { return control_; }
