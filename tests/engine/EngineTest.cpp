@@ -213,6 +213,34 @@ TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
   StepUntil([&] { return frames.count() > 0; });
 }
 
+// A widget that moves by less than a pixel is drawn again once its moves add up to one, or once it comes to
+// rest.
+TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
+  ui::Text& text = OpenSampler().widgets.text;
+  const double unitsAPixel = 1000.0 / (ToWindow({1000, 0}).x() - ToWindow({0, 0}).x());
+  text.SetOffset({10 * unitsAPixel, 0});
+  Settle();
+  const auto letRequestsArrive = [] { QTest::qWait(50); };
+  letRequestsArrive();
+  const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+  const auto moveBy = [&](double pixels) {
+    text.SetOffset(text.Offset() + QPointF(pixels * unitsAPixel, 0));
+    Step();
+    letRequestsArrive();
+  };
+  for (int move = 0; move < 3; ++move) moveBy(0.3);
+  EXPECT_EQ(frames.count(), 0);
+  moveBy(0.3);
+  EXPECT_EQ(frames.count(), 1) << "moved by a pixel";
+  moveBy(0.3);
+  Step();
+  letRequestsArrive();
+  EXPECT_EQ(frames.count(), 2) << "at rest";
+  Step(1);
+  letRequestsArrive();
+  EXPECT_EQ(frames.count(), 2);
+}
+
 TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {
   auto& sampler = OpenSampler();
   for (const auto& [window, canvasHeight] : {std::pair{QSize(360, 840), 2520}, {QSize(1200, 960), 1920}}) {
