@@ -228,14 +228,17 @@ TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
     Step();
     letRequestsArrive();
   };
+  const auto drawnTimes = [&](int count) {
+    return QTest::qWaitFor([&] { return frames.count() >= count; }) && frames.count() == count;
+  };
   for (int move = 0; move < 3; ++move) moveBy(0.3);
   EXPECT_EQ(frames.count(), 0);
   moveBy(0.3);
-  EXPECT_EQ(frames.count(), 1) << "moved by a pixel";
+  EXPECT_TRUE(drawnTimes(1)) << "once it has moved by a pixel";
   moveBy(0.3);
+  EXPECT_EQ(frames.count(), 1);
   Step();
-  letRequestsArrive();
-  EXPECT_EQ(frames.count(), 2) << "at rest";
+  EXPECT_TRUE(drawnTimes(2)) << "once it is at rest";
   Step(1);
   letRequestsArrive();
   EXPECT_EQ(frames.count(), 2);
