@@ -125,6 +125,37 @@ TEST_F(Engine, ALongListMakesItemsOnlyForRowsInSightAndKeepsItsPlace) {
   EXPECT_TRUE(Shows("暂无内容"));
 }
 
+// A window shown again fills its lists again: the rows and their items stay, and only what differs changes.
+TEST_F(Engine, ARefillKeepsTheRowsThatItHasAndTheirItems) {
+  const auto itemOf = [](const ui::Node& control) {
+    return control.Placements().empty() ? nullptr : dynamic_cast<QQuickItem*>(control.Placements().front());
+  };
+  auto& list = OpenSampler(1).list;
+  list.FillWith(3);
+  Settle();
+  const std::vector<SamplerRow*> rows = list.rows.Rows();
+  const QPointer<QQuickItem> label = itemOf(rows.back()->name);
+  ASSERT_TRUE(label);
+
+  list.FillWith(3);
+  Settle();
+  EXPECT_EQ(list.rows.Rows(), rows);
+  EXPECT_EQ(itemOf(rows.back()->name), label.data());
+
+  list.FillWith(4);
+  Settle();
+  EXPECT_EQ(list.rows.Rows().size(), 4);
+  EXPECT_TRUE(std::ranges::equal(list.rows.Rows() | std::views::take(3), rows));
+  Tap(list.rows.Rows()[2]->pick);
+  EXPECT_EQ(list.picked, 2);
+
+  const QPointer<SamplerRow> last = list.rows.Rows().back();
+  list.FillWith(2);
+  Step();
+  EXPECT_TRUE(last.isNull());
+  EXPECT_TRUE(std::ranges::equal(list.rows.Rows(), rows | std::views::take(2)));
+}
+
 TEST_F(Engine, AListScrollsByDragAndWheelAndADragIsNoTap) {
   auto& list = OpenSampler(1).list;
   list.FillWith(50);
