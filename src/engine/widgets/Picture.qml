@@ -16,7 +16,10 @@ Widget {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        mipmap: true
+        // Mipmaps only where they are needed: shown at half its size or more, a picture is sampled as well
+        // without them, and it then shares the scene graph's atlas instead of a texture of its own whose
+        // levels are made at every upload, which made a window of many pictures slow to open.
+        mipmap: 2 * Math.min(width / implicitWidth, height / implicitHeight) < 1
         source: {
             const path = root.image?.path ?? (root.path || undefined)
             if (path !== undefined)
