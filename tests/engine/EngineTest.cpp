@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -273,6 +275,32 @@ TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
   Step(1);
   letRequestsArrive();
   EXPECT_EQ(frames.count(), 2);
+}
+
+// A picture with mipmaps has a texture of its own, whose levels are made at each upload: a window of many
+// pictures opened slowly while each had them.
+TEST_F(Engine, OnlyAPictureShownAtLessThanHalfItsSizeHasMipmaps) {
+  QQmlEngine& engine = *qmlEngine(Window().contentItem());
+  QQmlComponent component(&engine);
+  component.setData(
+      "import QtQuick; import Dawnport.Engine\n"
+      "Item { Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 60; height: 60; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 48; height: 48; path: \"Images/lumo/other/star1\" } }",
+      {});
+  const std::unique_ptr<QObject> made(component.create());
+  ASSERT_TRUE(made) << component.errorString().toStdString();
+  auto* const pictures = qobject_cast<QQuickItem*>(made.get());
+  pictures->setParentItem(Window().contentItem());
+  Settle();
+  std::vector<bool> mipmapped;
+  for (const QQuickItem* item : pictures->findChildren<QQuickItem*>()) {
+    if (!item->inherits("QQuickImage")) continue;
+    EXPECT_EQ(item->property("status").toInt(), 1) << "ready";
+    mipmapped.push_back(item->property("mipmap").toBool());
+  }
+  // The pictures are painted 136 pixels wide.
+  EXPECT_THAT(mipmapped, ElementsAre(false, true, true));
 }
 
 TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {
