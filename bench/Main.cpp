@@ -3,6 +3,7 @@
 //
 //   dawnport-bench [GOOGLE BENCHMARK OPTION...]   all figures; the windows need a display with OpenGL
 //   dawnport-bench --bare | --game [CYCLES]      one side, in a process of its own, as "name value" lines
+//   dawnport-bench --codec [GOOGLE BENCHMARK OPTION...]   the codec's measures alone, in the same form
 // DAWNPORT_BENCH_CYCLES sets how often every window is opened for the memory figure, 200 by default.
 
 #include <fmt/core.h>
@@ -134,8 +135,10 @@ int main(int argc, char** argv) {
   using namespace game::bench;
   try {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--bare" || mode == "--game") {
-      const Measures measures = mode == "--bare" ? MeasureBareWindow(argc, argv) : MeasureGame(argc, argv);
+    if (mode == "--bare" || mode == "--game" || mode == "--codec") {
+      const Measures measures = mode == "--bare"   ? MeasureBareWindow(argc, argv)
+                                : mode == "--game" ? MeasureGame(argc, argv)
+                                                   : MeasureCodec(argc - 1, argv + 1);
       for (const auto& [name, value] : measures) std::printf("%s %.9g\n", name.c_str(), value);
       return 0;
     }

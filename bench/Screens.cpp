@@ -118,25 +118,6 @@ double PanFrame(test::Journey& journey) {
   return Median(frames);
 }
 
-/// The entries that open a window over the main scene; those that load a scene are not windows, and the main
-/// scene is loaded afresh after them.
-std::vector<test::GalleryEntry> Windows(test::Journey& journey) {
-  std::vector<test::GalleryEntry> windows;
-  for (const test::GalleryEntry& entry : test::Gallery()) {
-    // Weak, for a new scene may stand where the old one stood.
-    const Weak<GameScene> before = GameScene::Current();
-    Guarded([&] { entry.show(journey); }, entry.name);
-    if (before && before.Get() == GameScene::Current().Get()) {
-      windows.push_back(entry);
-    } else {
-      ui::Scenes::Load("MainScene");
-      journey.AwaitMainScene();
-    }
-    CloseEveryWindow(journey);
-  }
-  return windows;
-}
-
 /// From the start of the entry up to the first frame that shows its window.
 double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
   std::optional<Clock::time_point> drawn;
@@ -150,14 +131,36 @@ double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
   return std::chrono::duration<double>(drawn.value_or(Clock::now()) - start).count();
 }
 
+/// A window that a gallery entry opens over the main scene, and how long its first opening took.
+struct Window {
+  test::GalleryEntry entry;
+  double firstOpening = 0;
+};
+
+/// The entries that open a window over the main scene, each opened here for the first time; those that load
+/// a scene are not windows, and the main scene is loaded afresh after them.
+std::vector<Window> Windows(test::Journey& journey) {
+  std::vector<Window> windows;
+  for (const test::GalleryEntry& entry : test::Gallery()) {
+    // Weak, for a new scene may stand where the old one stood.
+    const Weak<GameScene> before = GameScene::Current();
+    const double opening = OpeningOf(journey, entry);
+    if (before && before.Get() == GameScene::Current().Get()) {
+      windows.push_back({entry, opening});
+    } else {
+      ui::Scenes::Load("MainScene");
+      journey.AwaitMainScene();
+    }
+    CloseEveryWindow(journey);
+  }
+  return windows;
+}
+
 /// The slowest first opening, and the slowest reopening.
-void OpenEveryWindow(test::Journey& journey, const std::vector<test::GalleryEntry>& windows,
-                     Measures& measures) {
+void OpenEveryWindow(test::Journey& journey, const std::vector<Window>& windows, Measures& measures) {
   double first = 0;
   double again = 0;
-  for (const test::GalleryEntry& entry : windows) {
-    const double once = OpeningOf(journey, entry);
-    CloseEveryWindow(journey);
+  for (const auto& [entry, once] : windows) {
     const double twice = OpeningOf(journey, entry);
     CloseEveryWindow(journey);
     std::fprintf(stderr, "%-40s first %8.2f ms, again %8.2f ms\n", entry.name.c_str(), once * 1000,
@@ -169,11 +172,12 @@ void OpenEveryWindow(test::Journey& journey, const std::vector<test::GalleryEntr
   measures["window-again"] = again;
 }
 
-/// Opens and closes every window `cycles` times in all, noting the memory after 10 and after the last.
-void CycleWindows(test::Journey& journey, const std::vector<test::GalleryEntry>& windows, int cycles,
+/// Opens and closes every window `cycles` times in all, of which two are behind it, noting the memory after
+/// 10 and after the last.
+void CycleWindows(test::Journey& journey, const std::vector<Window>& windows, int cycles,
                   Measures& measures) {
-  for (int cycle = 2; cycle <= cycles; ++cycle) {
-    for (const test::GalleryEntry& entry : windows) {
+  for (int cycle = 3; cycle <= cycles; ++cycle) {
+    for (const auto& [entry, first] : windows) {
       Guarded([&] { entry.show(journey); }, entry.name);
       journey.Step();
       CloseEveryWindow(journey);
@@ -295,7 +299,7 @@ Measures MeasureGame(int argc, char** argv) {
   measures["pan-frame"] = PanFrame(journey);
   measures["rows-50"] = RowsFrame(journey, 50);
   measures["rows-5000"] = RowsFrame(journey, 5000);
-  const std::vector<test::GalleryEntry> windows = Windows(journey);
+  const std::vector<Window> windows = Windows(journey);
   OpenEveryWindow(journey, windows, measures);
   measures["memory-once"] = ResidentBytes();
   CycleWindows(journey, windows, cycles, measures);

@@ -36,7 +36,10 @@ class DBTables : public wire::DBTables {
     const auto& deletedIds = Table::Ids(tables);
     DMgr<T>& cache = T::DMgr;
 
-    if (is(LoadAll)) cache.Data.Clear();
+    if (is(LoadAll)) {
+      cache.Data.Clear();
+      cache.Data.Reserve(static_cast<std::size_t>(records.size()));
+    }
     for (const auto& record : records) cache.Data[record.Id] = T::New(record);
     if (is(LoadOnce)) cache.EventInvoke(DCmd::DataLoadOnce);
     if (is(Add)) cache.EventInvoke(DCmd::DataAdd);

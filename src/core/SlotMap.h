@@ -1,9 +1,10 @@
 #pragma once
 
+#include <absl/container/flat_hash_map.h>
+
 #include <cstddef>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,12 @@ class SlotMap {
     placeOfKey_.erase(entry);
     freePlaces_.push_back(place);
     slots_[place].reset();
+  }
+
+  /// Makes room for `count` keys in all, so that adding them moves nothing.
+  void Reserve(std::size_t count) {
+    slots_.reserve(count);
+    placeOfKey_.reserve(count);
   }
 
   void Clear() {
@@ -105,7 +112,8 @@ class SlotMap {
   }
 
   std::vector<std::optional<Slot>> slots_;
-  std::unordered_map<Key, std::size_t> placeOfKey_;
+  // Open addressing: a big table is filled and emptied without a node to allocate or free for each key.
+  absl::flat_hash_map<Key, std::size_t> placeOfKey_;
   std::vector<std::size_t> freePlaces_;
 };
 

@@ -3,11 +3,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "base/WallClock.h"
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
 #include "city/view/map/CityView.h"
+#include "engine/FrameClock.h"
 #include "shell/GM.h"
 #include "shell/MainScene.h"
+#include "shell/bars/TopInfo.h"
+#include "shell/dialogs/MsgTopGG.h"
 #include "shell/panel/UIPanel.h"
 #include "support/Caches.h"
 #include "support/JourneyTest.h"
@@ -32,6 +36,37 @@ class CityOnDisplay : public Driving<Journey> {
     const world::Vec2 at = TheCity().Viewport().GetView().ToScreen(placed);
     return Window().grabWindow().pixel(ToWindow({at.x, at.y})) & 0xFFFFFF;
   }
+
+  static MsgTopGG& Marquee() { return dynamic_cast<MainScene&>(*GameScene::Current()).topInfo.滚动公告; }
+
+  /// Shows a plot far from the oil rig, whose pump keeps moving, with the mouse over the sea, where it
+  /// outlines no plot.
+  void ShowAStillCity() {
+    constexpr int kFarFromTheOilRig = 10;
+    ShowPlot(*this, kFarFromTheOilRig);
+    QTest::mouseMove(&Window(), ToWindow({1070, 10}));
+    Settle();
+    LookAfter(kFrame);
+  }
+
+  /// Runs the clock for `seconds` in frames of uneven lengths, as real frames are, and lets Qt draw what it
+  /// asks for.
+  void LookAfter(float seconds) {
+    for (float left = seconds; left > 0;) {
+      const float length = std::min(left, kFrame * (0.7F + 0.2F * static_cast<float>(++frames_ % 4)));
+      WallClock::Advance(length);
+      ui::FrameClock::Advance(length);
+      DeliverEvents();
+      left -= length;
+    }
+    // Qt asks for a frame by a short timer; any that is due has come by the time a longer one ends.
+    QTest::qWait(20);
+  }
+
+  static constexpr int kLooksASecond = 10;
+
+ private:
+  int frames_ = 0;
 };
 
 TEST_F(CityOnDisplay, IsDrawnAtEveryZoom) {
@@ -72,27 +107,43 @@ TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
   EXPECT_GT(drawings.count(), 0);
 }
 
-// The plots' countdowns run on, and a hidden marquee goes on scrolling, yet the window is drawn only when a
-// countdown shows another second.
+// The plots' countdowns run on, a hidden marquee goes on scrolling and another scrolls in from out of sight,
+// yet the window is drawn only when a countdown shows another second.
 TEST_F(CityOnDisplay, IsDrawnOnlyForEachNewSecondWhileItsActsRunOn) {
-  constexpr int kFarFromTheOilRig = 10;
-  ShowPlot(*this, kFarFromTheOilRig);
-  QTest::mouseMove(&Window(), ToWindow({1070, 10}));
-  dynamic_cast<MainScene&>(*GameScene::Current()).topInfo.滚动公告.SetActive(false);
+  ShowAStillCity();
+  Marquee().SetActive(false);
+  auto& marquee = GameScene::Current()->Floating.Add<MsgTopGG>();
+  MsgTopGG::Add("到货");
   Settle();
-  // Qt asks for a frame by a short timer; any that is due has come by the time a longer one ends.
-  const auto letRequestsArrive = [] { QTest::qWait(20); };
-  letRequestsArrive();
+  LookAfter(kFrame);
   const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
   constexpr int kSeconds = 3;
-  constexpr int kLooksASecond = 10;
-  for (int look = 0; look < kSeconds * kLooksASecond; ++look) {
-    // Real frames are never quite even.
-    Step(1.0F / kLooksASecond + static_cast<float>(look % 3) * kFrame);
-    letRequestsArrive();
-  }
+  for (int look = 0; look < kSeconds * kLooksASecond; ++look) LookAfter(1.0F / kLooksASecond);
+  constexpr double kPadding = 20;  // at the marquee's right end, where its text comes into sight
+  EXPECT_GT(marquee.text.Rect()->left(), marquee.Rect()->right() - kPadding) << "the marquee came into sight";
   EXPECT_GT(frames.count(), 0);
   EXPECT_LE(frames.count(), kSeconds + 1);
+}
+
+// In sight, the marquee moves by less than a pixel in a frame, and is drawn once for each whole pixel.
+TEST_F(CityOnDisplay, DrawsAScrollingMarqueeForEachPixelThatItMoves) {
+  ShowAStillCity();
+  MsgTopGG::Add("新货到港");
+  const auto inSight = [](const MsgTopGG& marquee) {
+    return marquee.text.Rect()->left() < marquee.Rect()->right() - 100 &&
+           marquee.text.Rect()->right() > marquee.Rect()->left() + 300;
+  };
+  StepUntil([&] { return inSight(Marquee()); }, "the marquee in sight");
+  LookAfter(kFrame);
+  const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+  const double from = Marquee().text.Rect()->left();
+  constexpr int kFrames = 60;
+  for (int frame = 0; frame < kFrames; ++frame) LookAfter(kFrame);
+  ASSERT_TRUE(inSight(Marquee()));
+  const double pixels = ToWindow({from, 0}).x() - ToWindow({Marquee().text.Rect()->left(), 0}).x();
+  ASSERT_GT(pixels, 2) << "the marquee stands still";
+  EXPECT_LT(pixels, kFrames / 2) << "the marquee moves by a pixel or more in a frame";
+  EXPECT_LE(frames.count(), pixels + 2);
 }
 
 }  // namespace

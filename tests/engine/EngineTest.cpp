@@ -125,6 +125,37 @@ TEST_F(Engine, ALongListMakesItemsOnlyForRowsInSightAndKeepsItsPlace) {
   EXPECT_TRUE(Shows("暂无内容"));
 }
 
+// A window shown again fills its lists again: the rows and their items stay, and only what differs changes.
+TEST_F(Engine, ARefillKeepsTheRowsThatItHasAndTheirItems) {
+  const auto itemOf = [](const ui::Node& control) {
+    return control.Placements().empty() ? nullptr : dynamic_cast<QQuickItem*>(control.Placements().front());
+  };
+  auto& list = OpenSampler(1).list;
+  list.FillWith(3);
+  Settle();
+  const std::vector<SamplerRow*> rows = list.rows.Rows();
+  const QPointer<QQuickItem> label = itemOf(rows.back()->name);
+  ASSERT_TRUE(label);
+
+  list.FillWith(3);
+  Settle();
+  EXPECT_EQ(list.rows.Rows(), rows);
+  EXPECT_EQ(itemOf(rows.back()->name), label.data());
+
+  list.FillWith(4);
+  Settle();
+  EXPECT_EQ(list.rows.Rows().size(), 4);
+  EXPECT_TRUE(std::ranges::equal(list.rows.Rows() | std::views::take(3), rows));
+  Tap(list.rows.Rows()[2]->pick);
+  EXPECT_EQ(list.picked, 2);
+
+  const QPointer<SamplerRow> last = list.rows.Rows().back();
+  list.FillWith(2);
+  Step();
+  EXPECT_TRUE(last.isNull());
+  EXPECT_TRUE(std::ranges::equal(list.rows.Rows(), rows | std::views::take(2)));
+}
+
 TEST_F(Engine, AListScrollsByDragAndWheelAndADragIsNoTap) {
   auto& list = OpenSampler(1).list;
   list.FillWith(50);
@@ -211,6 +242,37 @@ TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
   EXPECT_EQ(frames.count(), 0);
   page.text.Set("changed");
   StepUntil([&] { return frames.count() > 0; });
+}
+
+// A widget that moves by less than a pixel is drawn again once its moves add up to one, or once it comes to
+// rest.
+TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
+  ui::Text& text = OpenSampler().widgets.text;
+  const double unitsAPixel = 1000.0 / (ToWindow({1000, 0}).x() - ToWindow({0, 0}).x());
+  text.SetOffset({10 * unitsAPixel, 0});
+  Settle();
+  const auto letRequestsArrive = [] { QTest::qWait(50); };
+  letRequestsArrive();
+  const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+  const auto moveBy = [&](double pixels) {
+    text.SetOffset(text.Offset() + QPointF(pixels * unitsAPixel, 0));
+    Step();
+    letRequestsArrive();
+  };
+  const auto drawnTimes = [&](int count) {
+    return QTest::qWaitFor([&] { return frames.count() >= count; }) && frames.count() == count;
+  };
+  for (int move = 0; move < 3; ++move) moveBy(0.3);
+  EXPECT_EQ(frames.count(), 0);
+  moveBy(0.3);
+  EXPECT_TRUE(drawnTimes(1)) << "once it has moved by a pixel";
+  moveBy(0.3);
+  EXPECT_EQ(frames.count(), 1);
+  Step();
+  EXPECT_TRUE(drawnTimes(2)) << "once it is at rest";
+  Step(1);
+  letRequestsArrive();
+  EXPECT_EQ(frames.count(), 2);
 }
 
 TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {

@@ -53,6 +53,7 @@ struct SamplerList : SamplerPage {
     rows.Fill(std::views::iota(0, count), [this](SamplerRow& row, int index) {
       row.name.Set("第" + std::to_string(index) + "行");
       row.picture.Set(Sprite("Images/lumo/logo/logo" + std::to_string(index)));
+      row.pick.RemoveAllListeners();
       row.pick.OnClick({this, [this, index] { picked = index; }});
     });
   }

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
+
 #include "engine/FrameClock.h"
 
 namespace game::ui {
@@ -18,10 +20,10 @@ class List::RowModel : public QAbstractListModel {
     return QVariant::fromValue(present ? list_.rows_[index.row()].get() : nullptr);
   }
 
-  // Only the difference is inserted or removed: a reset would throw the items away and jump to the top.
+  // Only the difference is inserted or removed, and the kept rows are the same objects: their items stay as
+  // they are. A reset would throw the items away and jump to the top.
   void FollowRows() {
     const int count = list_.Count();
-    const int kept = std::min(count, count_);
     if (count < count_) {
       beginRemoveRows({}, count, count_ - 1);
       count_ = count;
@@ -31,7 +33,6 @@ class List::RowModel : public QAbstractListModel {
       count_ = count;
       endInsertRows();
     }
-    if (kept > 0) Q_EMIT dataChanged(index(0), index(kept - 1));
   }
 
  private:
@@ -46,16 +47,20 @@ List::~List() {
   while (!rows_.empty()) rows_.pop_back();
 }
 
-void List::Replace(std::vector<std::unique_ptr<Node>> rows) {
+void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
+  const int before = Count();
+  kept = std::clamp(kept, 0, before);
   std::vector<Node*> leaving;
-  for (auto& row : std::exchange(rows_, std::move(rows))) {
-    leaving.push_back(row.get());
-    FrameClock::Retire(std::move(row));
+  while (Count() > kept) {
+    leaving.push_back(rows_.back().get());
+    FrameClock::Retire(std::move(rows_.back()));
+    rows_.pop_back();
   }
   Detach(leaving);
-  for (Node* row : std::vector(Children())) Activate(*row);
+  for (auto& row : added) rows_.push_back(std::move(row));
+  for (auto row = rows_.begin() + kept; row != rows_.end(); ++row) Activate(**row);
   if (model_) model_->FollowRows();
-  Q_EMIT countChanged();
+  if (Count() != before) Q_EMIT countChanged();
 }
 
 void List::SetContentSize(QSizeF size) {

@@ -36,9 +36,10 @@ class List : public game::ui::Node {
   void scrollRequested(int index);
 
  protected:
-  /// Takes new rows, made with this list as their parent. The list stays scrolled where it is, and the old
-  /// rows are destroyed between frames, so a row's handler may refill its own list.
-  void Replace(std::vector<std::unique_ptr<Node>> rows);
+  /// Keeps the first `kept` rows and appends `added`, made with this list as their parent. The list stays
+  /// scrolled where it is; the kept rows keep their items, so that showing the same rows again costs nothing.
+  /// The rows that go are destroyed between frames, so a row's handler may refill its own list.
+  void Resize(int kept, std::vector<std::unique_ptr<Node>> added);
 
   void SetContentSize(QSizeF size);
 

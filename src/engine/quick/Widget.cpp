@@ -6,8 +6,11 @@
 #include <QQuickWindow>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/Log.h"
+#include "engine/FrameClock.h"
 #include "engine/Templates.h"
 #include "engine/View.h"
 #include "engine/quick/Stage.h"
@@ -23,20 +26,88 @@ void CollectNames(const Node& parent, QJSEngine& engine, QJSValue& names) {
   }
 }
 
+/// Where an item and what it holds are drawn, in its own coordinates; what it clips stays inside it. Null for
+/// one that holds more than `budget` items, which is not worth the measuring.
+std::optional<QRectF> ExtentOf(const QQuickItem& item, int& budget) {
+  QRectF extent = item.boundingRect();
+  if (item.clip()) return extent;
+  for (const QQuickItem* child : item.childItems()) {
+    const std::optional<QRectF> inner = --budget < 0 ? std::nullopt : ExtentOf(*child, budget);
+    if (!inner) return std::nullopt;
+    extent |= child->mapRectToItem(&item, *inner);
+  }
+  return extent;
+}
+
+/// The part of the window, in its coordinates, where the item can show: inside every ancestor that clips.
+QRectF ShowingAreaOf(const QQuickItem& item) {
+  QRectF area(QPointF(), item.window()->size());
+  for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+    if (above->clip()) area &= above->mapRectToScene(above->clipRect());
+  }
+  return area;
+}
+
 }  // namespace
 
-/// Moves an item without touching the x and y that its layout gave it.
-class Widget::Shift : public QQuickTransform {
+/// Moves an item without touching the x and y that its layout gave it. A move that shows nothing, by less
+/// than a pixel of the screen or wholly out of sight, asks for no frame: it is drawn once the moves add up to
+/// one that shows, or as soon as the item comes to rest.
+class Widget::Shift : public QQuickTransform, public Owner {
  public:
-  using QQuickTransform::QQuickTransform;
+  explicit Shift(QQuickItem& item) : QQuickTransform(&item), item_(item) {}
 
   void Set(QPointF offset) {
-    if (Assign(offset_, offset)) update();
+    if (!Assign(offset_, offset)) return;
+    moved_ = true;
+    if (Shows()) {
+      Draw();
+    } else if (!resting_.IsRunning()) {
+      resting_ = FrameClock::EveryFrame({this, [this](float) {
+                                           if (!std::exchange(moved_, false)) Draw();
+                                         }});
+    }
   }
   void applyTo(QMatrix4x4* matrix) const override { matrix->translate(QVector3D(offset_)); }
 
  private:
+  void Draw() {
+    drawn_ = offset_;
+    resting_.Kill();
+    update();
+  }
+
+  /// What `measure` finds with the item moved by `offset`.
+  template <class Measure>
+  auto At(QPointF offset, const Measure& measure) {
+    const QPointF kept = std::exchange(offset_, offset);
+    const auto found = measure();
+    offset_ = kept;
+    return found;
+  }
+
+  /// Whether the frame would differ from the one that shows the item where it was last drawn.
+  bool Shows() {
+    const QQuickWindow* window = item_.window();
+    if (!window) return true;
+    const QPointF moved = (item_.mapToScene({}) - At(drawn_, [this] { return item_.mapToScene({}); })) *
+                          window->effectiveDevicePixelRatio();
+    if (std::abs(moved.x()) < 1 && std::abs(moved.y()) < 1) return false;
+    // A widget that holds much, such as a layer of markers, is taken to show.
+    constexpr int kMostMeasured = 32;
+    int budget = kMostMeasured;
+    const std::optional<QRectF> extent = ExtentOf(item_, budget);
+    if (!extent || extent->isEmpty()) return true;
+    const QRectF area = ShowingAreaOf(item_);
+    return area.intersects(item_.mapRectToScene(*extent)) ||
+           area.intersects(At(drawn_, [&] { return item_.mapRectToScene(*extent); }));
+  }
+
+  QQuickItem& item_;
   QPointF offset_;
+  QPointF drawn_;
+  bool moved_ = false;
+  Task resting_;
 };
 
 Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {
@@ -91,7 +162,7 @@ void Widget::FollowPose() {
   setScale(control_->Scale());
   setOpacity(control_->Opacity());
   if (!shift_) {
-    shift_ = new Shift(this);
+    shift_ = new Shift(*this);
     shift_->appendToItem(this);
   }
   shift_->Set(control_->Offset());

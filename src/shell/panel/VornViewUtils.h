@@ -8,22 +8,25 @@
 
 namespace game {
 
-/// The list that views use. Each fill replaces all rows with new ones of class T.
+/// The list that views use. A fill keeps the rows that it has, of class T, adds the ones it lacks and lets
+/// the others go: a row's InitShow sets all that the row shows.
 template <std::derived_from<ui::Node> T>
 class VornViewUtils : public ui::List {
  public:
   using List::List;
 
-  /// Makes `count` rows for the caller to fill. They last until the frame after the next fill.
+  /// Gives `count` rows for the caller to fill. Those that go last until the frame after this fill.
   const std::vector<T*>& InitS(int count) {
-    std::vector<std::unique_ptr<Node>> rows;
-    _ts.clear();
-    for (int i = 0; i < count; ++i) {
+    count = std::max(count, 0);
+    const int kept = std::min(count, static_cast<int>(_ts.size()));
+    _ts.resize(static_cast<size_t>(kept));
+    std::vector<std::unique_ptr<Node>> added;
+    for (int i = kept; i < count; ++i) {
       auto row = std::make_unique<T>(this, "");
       _ts.push_back(row.get());
-      rows.push_back(std::move(row));
+      added.push_back(std::move(row));
     }
-    Replace(std::move(rows));
+    Resize(kept, std::move(added));
     return _ts;
   }
 

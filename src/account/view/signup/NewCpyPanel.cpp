@@ -9,6 +9,7 @@ namespace game {
 
 void LogoItem::InitShow(NewCpyPanel& ncp, int logid) {
   image.Set(Company::LogoSprite(logid));
+  RemoveAllListeners();
   OnClick({&ncp, [&ncp, logid] { ncp.Select(logid); }});
 }
 

@@ -60,6 +60,10 @@ void BuildNewPanel::选择分组() {
   }
   for (int k = 0; k < kGroups; ++k) _Btns.at(static_cast<size_t>(k))->SetSelected(k == last_idx);
 
+  // The cards are kept from the last fill: a guide must not point at one that now shows another type.
+  for (const int guided : {GuideID::新建_选择_生鲜商店, GuideID::新建_选择_农场, GuideID::新建_选择_公寓楼}) {
+    Guide::AddTarget(guided, nullptr);
+  }
   const std::vector<BuildNewItem*>& cards =
       _Scroll.InitScrollView(static_cast<int>(bCfgs.size()), kBaseHeight, kCardHeight, 0, kCardsPerLine);
   for (size_t i = 0; i < cards.size(); ++i) {

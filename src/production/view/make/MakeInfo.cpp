@@ -3,6 +3,8 @@
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
 #include "shell/GM.h"
+#include "shell/GuideID.h"
+#include "shell/guide/Guide.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,8 @@ void MakeInfo::OnShow() {
 
   const auto goods = b->Config()->GetGoodsList();
   const float baseHeight = (isMaking ? kRunningBoxPitch : kPageMargin) + (mayExplore ? kExplorationPitch : 0);
+  // The cards are kept from the last fill: the guide must not point at one that now shows other goods.
+  Guide::AddTarget(GuideID::生产_苹果, nullptr);
   const auto& cards = GoodsItems.InitScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
   for (int idx = 0; idx < std::ssize(cards); ++idx) cards.at(idx)->InitShow(goods.at(idx), b, idx);
 }

@@ -50,6 +50,8 @@ void SellNewPage::_InitShow(const Ref<Building>& shop) {
     Guide::AddTarget(GuideID::开始营业, &开始营业);
     Guide::AddTarget(GuideID::品质优先, &品质优先选择);
   }
+  // The cards are kept from the last fill: the guide must not point at one that now shows other goods.
+  Guide::AddTarget(GuideID::销售_苹果, nullptr);
   items.Fill(b->Config()->GetGoodsList(),
              [this](FoodItem& card, const Ref<GoodsConfig>& goods) { ShowCard(card, goods->Id); });
   CheckProfit();
