@@ -116,5 +116,25 @@ TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
   EXPECT_EQ(models->rowCount(), 0);
 }
 
+TEST(Viewport, DrawsOnlyThePiecesInSightOfAMeshThatSpreadsFar) {
+  const auto row = [](MeshBuilder& m) {
+    for (int i = 0; i < 10; ++i) m.Box({i * 100.f, 0, 0}, {2, 4, 2}, kRed);
+  };
+  const std::vector<std::shared_ptr<const Mesh>> pieces = BuildMeshInPieces(row, 20);
+  std::size_t faces = 0;
+  for (const auto& piece : pieces) faces += piece->Faces().size();
+  // A box may fall into two pieces, but a piece holds no two boxes.
+  EXPECT_THAT(pieces.size(), testing::AllOf(testing::Ge(10), testing::Le(20)));
+  EXPECT_EQ(faces, BuildMesh(row)->Faces().size());
+
+  Viewport viewport(nullptr, "viewport");
+  viewport.Resize({100, 100});
+  viewport.Look({}, 5);
+  for (const auto& piece : pieces) viewport.Root().AddChild("piece", piece);
+  viewport.Present();
+  EXPECT_THAT(viewport.property("models").value<QAbstractItemModel*>()->rowCount(),
+              testing::AllOf(testing::Ge(1), testing::Le(2)));
+}
+
 }  // namespace
 }  // namespace game::world

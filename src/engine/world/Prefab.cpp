@@ -1,6 +1,9 @@
 #include "engine/world/Prefab.h"
 
+#include <cmath>
 #include <map>
+
+#include "engine/world/Projection.h"
 
 namespace game::world {
 namespace {
@@ -44,6 +47,22 @@ std::shared_ptr<const Mesh> BuildMesh(const Prefab::Shape& shape) {
   MeshBuilder builder;
   shape(builder);
   return std::make_shared<const Mesh>(std::move(builder).Finish());
+}
+
+std::vector<std::shared_ptr<const Mesh>> BuildMeshInPieces(const Prefab::Shape& shape, float side) {
+  const std::shared_ptr<const Mesh> whole = BuildMesh(shape);
+  std::map<std::pair<int, int>, Mesh> pieces;
+  for (const Mesh::Face& face : whole->Faces()) {
+    const std::span<const Vec3> corners = whole->Corners(face);
+    Vec3 middle;
+    for (const Vec3 corner : corners) middle = middle + corner;
+    const Vec2 seen = Project(middle / static_cast<float>(corners.size())) / side;
+    pieces[{static_cast<int>(std::floor(seen.x)), static_cast<int>(std::floor(seen.y))}].Add(
+        corners, face.normal, face.colour);
+  }
+  std::vector<std::shared_ptr<const Mesh>> meshes;
+  for (auto& [square, piece] : pieces) meshes.push_back(std::make_shared<const Mesh>(std::move(piece)));
+  return meshes;
 }
 
 }  // namespace game::world

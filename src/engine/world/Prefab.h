@@ -41,4 +41,9 @@ class Prefabs {
 
 std::shared_ptr<const Mesh> BuildMesh(const Prefab::Shape& shape);
 
+/// The mesh of a shape that spreads far, in pieces that each take about a square of `side` metres of the
+/// view plane, by where the middles of their faces are seen. A view then draws only the pieces that it
+/// shows, where one mesh would have the renderer take every face of it, in sight or not. No face is cut.
+std::vector<std::shared_ptr<const Mesh>> BuildMeshInPieces(const Prefab::Shape& shape, float side);
+
 }  // namespace game::world

@@ -57,8 +57,12 @@ void CityView::Update(float seconds) {
 }
 
 void CityView::BuildLandscape(world::Object& city) {
-  for (const world::Prefab::Shape& piece : art::CityLandscape())
-    city.AddChild("Landscape", world::BuildMesh(piece));
+  // Some way under the nearest view across, so that the pieces it shows hold little more than it does.
+  constexpr float kPieceSide = 16;
+  for (const world::Prefab::Shape& shape : art::CityLandscape()) {
+    for (auto& piece : world::BuildMeshInPieces(shape, kPieceSide))
+      city.AddChild("Landscape", std::move(piece));
+  }
 }
 
 void CityView::BuildPlots(world::Object& city) {
