@@ -3,6 +3,7 @@
 //
 //   dawnport-bench [GOOGLE BENCHMARK OPTION...]   all figures; the windows need a display with OpenGL
 //   dawnport-bench --bare | --game [CYCLES]      one side, in a process of its own, as "name value" lines
+//   dawnport-bench --server FOLDER               the local server that the game's side plays against
 // DAWNPORT_BENCH_CYCLES sets how often every window is opened for the memory figure, 200 by default.
 
 #include <fmt/core.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "Server.h"
 
 namespace game::bench {
 
@@ -93,6 +95,9 @@ int MeasureAll(int argc, char** argv) {
   const Measures codec = MeasureCodec(argc, argv);
   const Measures bare = MeasureInChild(self, "--bare");
   const char* cycles = std::getenv("DAWNPORT_BENCH_CYCLES");
+  // The server runs apart, and is listening before the game starts: the figures are the client's.
+  const ServerProcess server(self);
+  setenv(kServerVariable, server.WebHost().c_str(), 1);
   const Measures game = MeasureInChild(self, std::string("--game ") + (cycles ? cycles : "200"));
 
   Report report;
@@ -134,6 +139,7 @@ int main(int argc, char** argv) {
   using namespace game::bench;
   try {
     const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--server") return Serve(argc, argv);
     if (mode == "--bare" || mode == "--game") {
       const Measures measures = mode == "--bare" ? MeasureBareWindow(argc, argv) : MeasureGame(argc, argv);
       for (const auto& [name, value] : measures) std::printf("%s %.9g\n", name.c_str(), value);
