@@ -23,10 +23,7 @@ constexpr int kKeptDownloadSide = 512;
 
 struct Entry {
   std::function<QImage()> paint;
-  /// A downloaded picture, which cannot be painted again.
   QImage image;
-  /// Of the painted picture, once it has been painted.
-  QSize size;
 };
 
 QImage Paint(const std::function<void(QPainter&, const QRectF&)>& draw) {
@@ -108,16 +105,8 @@ Sprite Decode(const std::string& path, std::string_view bytes) {
 
 QImage ImageOf(const Sprite& sprite) {
   Entry& entry = Entries().at(Find(sprite.Path()).Path());
-  if (!entry.image.isNull()) return entry.image;
-  QImage image = entry.paint();
-  entry.size = image.size();
-  return image;
-}
-
-QSize SizeOf(const Sprite& sprite) {
-  const Entry& entry = Entries().at(Find(sprite.Path()).Path());
-  if (!entry.image.isNull()) return entry.image.size();
-  return entry.size.isValid() ? entry.size : ImageOf(sprite).size();
+  if (entry.image.isNull()) entry.image = entry.paint();
+  return entry.image;
 }
 
 QImage PaintEmoji(std::string_view glyph) {

@@ -7,13 +7,12 @@
 #include "engine/Sprite.h"
 
 class QImage;
-class QSize;
 
 /// Every picture of the game, by path. A path is only ever a key here, never a file name, so a name from the
 /// server cannot reach outside. The lists in resources/pictures/ give the paths that are drawn from emoji.
 namespace game::ui::Pictures {
 
-/// The picture is painted whenever its pixels are asked for: Qt keeps those that are shown, as textures.
+/// The picture is painted when it is first shown, and kept.
 void Define(const std::string& path, std::function<QImage()> paint);
 
 /// No picture when the path is unknown.
@@ -24,9 +23,6 @@ Sprite Decode(const std::string& path, std::string_view bytes);
 
 /// The pixels; those of the neutral picture for no picture.
 QImage ImageOf(const Sprite& sprite);
-
-/// The size of ImageOf, which a painted picture remembers.
-QSize SizeOf(const Sprite& sprite);
 
 QImage PaintEmoji(std::string_view glyph);
 

@@ -5,7 +5,6 @@
 #include "base/Failure.h"
 #include "base/Strings.h"
 #include "engine/Markup.h"
-#include "engine/Pictures.h"
 #include "engine/Scenes.h"
 #include "engine/quick/Widget.h"
 #include "shell/GM.h"
@@ -91,21 +90,6 @@ TEST_F(Engine, APictureNameCannotLeaveItsFolder) {
   EXPECT_FALSE(GT::LoadSprite("Images/lumo/goods/../logo/logo32"));
   EXPECT_FALSE(GT::SetSpriteByWeb("http://host/a.png", "not a picture"));
   EXPECT_EQ(GT::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
-}
-
-TEST(Pictures, APaintedPictureKeepsOnlyItsSizeForTheTextureHoldsThePixels) {
-  const auto paintings = std::make_shared<int>(0);
-  const Sprite picture("Images/test/painted");
-  ui::Pictures::Define(picture.Path(), [paintings] {
-    ++*paintings;
-    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::red);
-    return image;
-  });
-  const QImage pixels = ui::Pictures::ImageOf(picture);
-  EXPECT_TRUE(pixels.isDetached()) << "a copy of the pixels is kept";
-  EXPECT_EQ(ui::Pictures::SizeOf(picture), QSize(3, 2));
-  EXPECT_EQ(*paintings, 1);
 }
 
 TEST_F(Engine, TakesTouchChineseTypingAndSliding) {

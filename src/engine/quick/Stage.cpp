@@ -4,9 +4,6 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
-#include <QQuickTextureFactory>
-
-#include <utility>
 
 #include "base/Failure.h"
 #include "engine/LetGo.h"
@@ -24,54 +21,21 @@ constexpr std::chrono::milliseconds kFrameInterval(16);
 // After a stall the game goes on from where it was instead of leaping.
 constexpr float kLongestFrame = 1.0F / 3;
 
-/// A picture as Qt's cache of pictures holds it, for as long as any item shows it. Its pixels go to the
-/// graphics side when it is first drawn and are let go then, so that a picture is not kept twice; they are
-/// painted again in the rare case that they are asked for once more, as when a window's graphics are lost.
-class PictureTexture : public QQuickTextureFactory {
+class PictureProvider : public QQuickImageProvider {
  public:
   using Source = QImage (*)(const std::string&);
 
-  PictureTexture(Source source, std::string path, QImage image)
-      : source_(source), path_(std::move(path)), size_(image.size()), image_(std::move(image)) {}
+  explicit PictureProvider(Source source) : QQuickImageProvider(Image), source_(source) {}
 
-  QSGTexture* createTexture(QQuickWindow* window) const override {
-    // Not in the atlas: a mipmapped picture would be copied out of it again, and the atlas keeps its own
-    // copy of the pixels.
-    return window->createTextureFromImage(TakeImage());
-  }
-  QSize textureSize() const override { return size_; }
-  int textureByteCount() const override { return size_.width() * size_.height() * 4; }
-  QImage image() const override { return image_.isNull() ? Paint(source_, path_) : image_; }
-
-  static QImage Paint(Source source, const std::string& path) {
+  QImage requestImage(const QString& id, QSize* size, const QSize&) override {
     QImage image;
-    Guarded([&] { image = source(path); });
+    Guarded([&] { image = source_(QByteArray::fromPercentEncoding(id.toUtf8()).toStdString()); });
+    *size = image.size();
     return image;
   }
 
  private:
-  QImage TakeImage() const { return image_.isNull() ? Paint(source_, path_) : std::exchange(image_, {}); }
-
   Source source_;
-  std::string path_;
-  QSize size_;
-  /// Until the texture is made. Qt makes it during the frame's synchronisation, while the main thread waits.
-  mutable QImage image_;
-};
-
-class PictureProvider : public QQuickImageProvider {
- public:
-  explicit PictureProvider(PictureTexture::Source source) : QQuickImageProvider(Texture), source_(source) {}
-
-  QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize&) override {
-    const std::string path = QByteArray::fromPercentEncoding(id.toUtf8()).toStdString();
-    QImage image = PictureTexture::Paint(source_, path);
-    *size = image.size();
-    return new PictureTexture(source_, path, std::move(image));
-  }
-
- private:
-  PictureTexture::Source source_;
 };
 
 QImage PictureAt(const std::string& path) { return Pictures::ImageOf(Sprite(path)); }
