@@ -4,6 +4,7 @@
 //   dawnport-bench [GOOGLE BENCHMARK OPTION...]   all figures; the windows need a display with OpenGL
 //   dawnport-bench --bare | --game [CYCLES]      one side, in a process of its own, as "name value" lines
 //   dawnport-bench --codec [GOOGLE BENCHMARK OPTION...]   the codec's measures alone, in the same form
+//   dawnport-bench --server FOLDER               the local server that the game's side plays against
 // DAWNPORT_BENCH_CYCLES sets how often every window is opened for the memory figure, 200 by default.
 
 #include <fmt/core.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "Server.h"
 
 namespace game::bench {
 
@@ -94,6 +96,9 @@ int MeasureAll(int argc, char** argv) {
   const Measures codec = MeasureCodec(argc, argv);
   const Measures bare = MeasureInChild(self, "--bare");
   const char* cycles = std::getenv("DAWNPORT_BENCH_CYCLES");
+  // The server runs apart, and is listening before the game starts: the figures are the client's.
+  const ServerProcess server(self);
+  setenv(kServerVariable, server.WebHost().c_str(), 1);
   const Measures game = MeasureInChild(self, std::string("--game ") + (cycles ? cycles : "200"));
 
   Report report;
@@ -135,6 +140,7 @@ int main(int argc, char** argv) {
   using namespace game::bench;
   try {
     const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--server") return Serve(argc, argv);
     if (mode == "--bare" || mode == "--game" || mode == "--codec") {
       const Measures measures = mode == "--bare"   ? MeasureBareWindow(argc, argv)
                                 : mode == "--game" ? MeasureGame(argc, argv)

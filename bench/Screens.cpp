@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "Figures.h"
+#include "Server.h"
 #include "account/model/Company.h"
 #include "base/Failure.h"
 #include "base/Log.h"
@@ -288,7 +289,11 @@ Measures MeasureGame(int argc, char** argv) {
   QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
   Log::SetSink([](Log::Level, std::string_view) {});
   const test::FakePlatform platform;
-  test::Journey journey(test::UiDriver::Graphics::OpenGL);
+  std::optional<ServerProcess> ownServer;
+  const char* server = std::getenv(kServerVariable);
+  if (!server) server = ownServer.emplace(argv[0]).WebHost().c_str();
+  test::Journey journey(test::UiDriver::Graphics::OpenGL,
+                        {.webHost = server, .demoPassword = DemoPassword()});
   journey.StartAsEstablished();
   journey.Draw();
   SayFirstFrame();

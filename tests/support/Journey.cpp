@@ -71,10 +71,19 @@ Journey::Journey(Graphics graphics, const std::string& folder)
   config.CommunityGroup = "10203040";
 }
 
+Journey::Journey(Graphics graphics, ServerElsewhere server)
+    : UiDriver(graphics),
+      demoPassword_(std::move(server.demoPassword)),
+      http_(std::make_shared<CountedHttp>()),
+      withRealHttp_(Replacing(device.Services(), http_, {})) {
+  config.WebHost = std::move(server.webHost);
+  config.CommunityGroup = "10203040";
+}
+
 Journey::~Journey() = default;
 
 server::LocalServer& Journey::Server() {
-  if (!server_) throw Failure("the server is stopped");
+  if (!server_) throw Failure(demoPassword_.empty() ? "the server is stopped" : "the server is elsewhere");
   return *server_;
 }
 
@@ -108,8 +117,12 @@ void Journey::StartAsNewCompany(const std::string& name) {
 void Journey::StartAsEstablished() {
   config.IsDebug = true;
   config.TestUserName = server::LocalServer::kDemoUsername;
-  config.TestPassword = "for-this-test-only";
-  Server().CreateDemoAccount(config.TestPassword);
+  if (demoPassword_.empty()) {
+    config.TestPassword = "for-this-test-only";
+    Server().CreateDemoAccount(config.TestPassword);
+  } else {
+    config.TestPassword = demoPassword_;
+  }
   session_.emplace(config);
   AwaitMainScene();
 }

@@ -28,6 +28,16 @@ class Journey : public UiDriver {
   /// settings, the saved login and the community user. By default the server's state is in a folder that ends
   /// with the journey, and the device is `device`.
   explicit Journey(Graphics graphics = Graphics::Software, const std::string& folder = {});
+
+  /// A server of another process, which has the demo account with that password.
+  struct ServerElsewhere {
+    std::string webHost;
+    std::string demoPassword;
+  };
+
+  /// Plays against a server of another process, which this journey can neither stop nor look into: Server
+  /// throws.
+  Journey(Graphics graphics, ServerElsewhere server);
   ~Journey() override;
 
   /// Puts an empty scene in the city's place: quicker for a test that only opens windows. Call it first.
@@ -90,6 +100,8 @@ class Journey : public UiDriver {
   QTemporaryDir ownFolder_;
   std::string stateFile_;
   std::optional<server::LocalServer> server_;
+  /// Of the demo account, when the server is elsewhere.
+  std::string demoPassword_;
   /// What StartServer starts again.
   server::LocalServer::Options stoppedOn_;
   std::shared_ptr<CountedHttp> http_;

@@ -19,8 +19,6 @@
 namespace game::test {
 namespace {
 
-/// 2026-05-18 10:00.
-constexpr double kStartOfTests = 868 * 86'400 + 10 * 3600;
 constexpr float kLongestAnimation = 0.35F;
 
 std::vector<std::string> warnings;

@@ -31,6 +31,9 @@ class BlankScene : public GameScene {
 /// anything from its start to its end, the game's teardown included. One per process.
 class UiDriver {
  public:
+  /// Where the device's clocks stand as a driver starts: 2026-05-18 10:00.
+  static constexpr double kStartOfTests = 868 * 86'400 + 10 * 3600;
+
   enum class Graphics {
     /// 2D pixels without a display. 3D is not drawn.
     Software,
