@@ -1,6 +1,7 @@
 #include "engine/quick/Widget.h"
 
 #include <QMatrix4x4>
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -144,15 +145,19 @@ QPointF Widget::mapToCanvas(QQuickItem* from, double x, double y) const {
   return from->mapToItem(Stage::CanvasOf(*this), {x, y});
 }
 
-void Widget::refuseHover(QQuickItem* item) {
-  if (!item) return;
-  item->setAcceptHoverEvents(false);
-  // A text takes them again whenever its text changes.
-  connect(item, SIGNAL(textChanged(QString)), this, SLOT(RefuseHoverOfSender()), Qt::UniqueConnection);
+void Widget::SetHoverlessText(QQuickItem* text) {
+  if (hoverlessText_) hoverlessText_->disconnect(this);
+  hoverlessText_ = text;
+  if (!text) return;
+  // The text takes them again whenever its text changes.
+  static const QMetaMethod kRefuse = staticMetaObject.method(staticMetaObject.indexOfSlot("RefuseHover()"));
+  const int changed = text->metaObject()->indexOfSignal("textChanged(QString)");
+  if (changed >= 0) connect(text, text->metaObject()->method(changed), this, kRefuse);
+  RefuseHover();
 }
 
-void Widget::RefuseHoverOfSender() {
-  if (auto* item = qobject_cast<QQuickItem*>(sender())) item->setAcceptHoverEvents(false);
+void Widget::RefuseHover() {
+  if (hoverlessText_) hoverlessText_->setAcceptHoverEvents(false);
 }
 
 QJSValue Widget::Names() {

@@ -15,6 +15,10 @@ class Widget : public QQuickItem, public Placement {
   QML_ELEMENT
   Q_PROPERTY(game::ui::Node* control READ Control WRITE SetControl RESET ResetControl NOTIFY controlChanged)
   Q_PROPERTY(QJSValue ui READ Names NOTIFY controlChanged)
+  // A text item below it that is kept from hover events for good. Qt gives every styled text hover events for
+  // the pointer over its links, which no text here has; and while any item takes them, Qt walks the whole
+  // tree of items with the pointer's position in every frame that changes anything.
+  Q_PROPERTY(QQuickItem* hoverlessText READ HoverlessText WRITE SetHoverlessText)
 
  public:
   explicit Widget(QQuickItem* parent = nullptr);
@@ -24,13 +28,11 @@ class Widget : public QQuickItem, public Placement {
   void SetControl(Node* control);
   void ResetControl() { SetControl(nullptr); }
 
+  QQuickItem* HoverlessText() const { return hoverlessText_; }
+  void SetHoverlessText(QQuickItem* text);
+
   QRectF CanvasRect() const override;
   Q_INVOKABLE QPointF mapToCanvas(QQuickItem* from, double x, double y) const;
-
-  /// Keeps hover events from `item` for good. Qt gives every styled text's item hover events for the pointer
-  /// over its links, which no text here has; and while a single item takes them, Qt walks the whole tree of
-  /// items with the pointer's position in every frame that changes anything.
-  Q_INVOKABLE void refuseHover(QQuickItem* item);
 
  Q_SIGNALS:
   void controlChanged();
@@ -44,9 +46,10 @@ class Widget : public QQuickItem, public Placement {
 
   QJSValue Names();
   void FollowPose();
-  Q_SLOT void RefuseHoverOfSender();
+  Q_SLOT void RefuseHover();
 
   QPointer<Node> control_;
+  QPointer<QQuickItem> hoverlessText_;
   QJSValue names_;
   Shift* shift_ = nullptr;
   bool posed_ = false;

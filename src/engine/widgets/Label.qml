@@ -21,6 +21,7 @@ Widget {
     implicitWidth: glyphs.implicitWidth
     implicitHeight: glyphs.implicitHeight
     baselineOffset: glyphs.baselineOffset
+    hoverlessText: glyphs
 
     Text {
         id: glyphs
@@ -39,7 +40,5 @@ Widget {
         minimumPixelSize: root.size * 0.6
         style: root.outline.a > 0 ? Text.Outline : Text.Normal
         styleColor: root.outline
-
-        Component.onCompleted: root.refuseHover(glyphs)
     }
 }
