@@ -7,6 +7,7 @@
 #include "base/Failure.h"
 #include "base/Strings.h"
 #include "engine/Markup.h"
+#include "engine/Pictures.h"
 #include "engine/Scenes.h"
 #include "engine/quick/Widget.h"
 #include "shell/GM.h"
@@ -92,6 +93,25 @@ TEST_F(Engine, APictureNameCannotLeaveItsFolder) {
   EXPECT_FALSE(GT::LoadSprite("Images/lumo/goods/../logo/logo32"));
   EXPECT_FALSE(GT::SetSpriteByWeb("http://host/a.png", "not a picture"));
   EXPECT_EQ(GT::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
+  const std::vector<std::string> goods = {"apple", "water", "seeds", "wheat", "bread", "cheese", "apple"};
+  std::vector<Sprite> sprites;
+  for (const std::string& name : goods) sprites.push_back(GT::LoadSprite("Images/lumo/goods/" + name));
+  int painted = 0;
+  ui::Pictures::Define("test/main-thread", [&painted] {
+    ++painted;
+    return ui::Pictures::PaintEmoji("🍎");
+  });
+  sprites.emplace_back("test/main-thread");
+
+  ui::Pictures::Prepare(sprites);
+  EXPECT_EQ(painted, 0) << "a picture that a caller defines is painted when shown, by the main thread";
+  EXPECT_EQ(ui::Pictures::ImageOf(sprites[0]), ui::Pictures::PaintEmoji("🍎"));
+  EXPECT_EQ(ui::Pictures::ImageOf(sprites[5]), ui::Pictures::PaintEmoji("🧀"));
+  ui::Pictures::ImageOf(sprites.back());
+  EXPECT_EQ(painted, 1);
 }
 
 TEST_F(Engine, TakesTouchChineseTypingAndSliding) {
