@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Failure.h"
 #include "base/Strings.h"
 #include "engine/Markup.h"
@@ -297,30 +300,38 @@ TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
   EXPECT_EQ(frames.count(), 2);
 }
 
-// A picture with mipmaps has a texture of its own, whose levels are made at each upload: a window of many
-// pictures opened slowly while each had them.
-TEST_F(Engine, OnlyAPictureShownAtLessThanHalfItsSizeHasMipmaps) {
+// A picture with mipmaps has a texture of its own, whose levels are made at each upload, and a texture shared
+// by one picture with them and another without loses them: a picture is scaled down to the pixels it is shown
+// at instead, never up, and taken whole where its scale changes as it is shown.
+TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
   QQmlEngine& engine = *qmlEngine(Window().contentItem());
   QQmlComponent component(&engine);
   component.setData(
       "import QtQuick; import Dawnport.Engine\n"
-      "Item { Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 60; height: 60; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 48; height: 48; path: \"Images/lumo/other/star1\" } }",
+      "Item { Picture { width: 600; height: 600; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 47; height: 47; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 48; height: 24; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 48; height: 48; scale: 2; path: \"Images/lumo/other/star1\" } }",
       {});
   const std::unique_ptr<QObject> made(component.create());
   ASSERT_TRUE(made) << component.errorString().toStdString();
   auto* const pictures = qobject_cast<QQuickItem*>(made.get());
   pictures->setParentItem(Window().contentItem());
   Settle();
-  std::vector<bool> mipmapped;
+  const double zoom = std::min(Window().width() / 1080.0, Window().height() / 1920.0);
+  std::vector<QSize> painted;
   for (const QQuickItem* item : pictures->findChildren<QQuickItem*>()) {
     if (!item->inherits("QQuickImage")) continue;
     EXPECT_EQ(item->property("status").toInt(), 1) << "ready";
-    mipmapped.push_back(item->property("mipmap").toBool());
+    EXPECT_FALSE(item->property("mipmap").toBool());
+    painted.emplace_back(qRound(item->implicitWidth()), qRound(item->implicitHeight()));
   }
-  // The pictures are painted 136 pixels wide.
-  EXPECT_THAT(mipmapped, ElementsAre(false, true, true));
+  // The pictures are painted 136 pixels square.
+  const auto shown = [zoom](double side) { return static_cast<int>(std::ceil(side * zoom)); };
+  EXPECT_THAT(painted,
+              ElementsAre(QSize(136, 136), QSize(shown(112), shown(112)), QSize(shown(47), shown(47)),
+                          QSize(shown(24), shown(24)), QSize(136, 136)));
 }
 
 TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {

@@ -27,11 +27,15 @@ class PictureProvider : public QQuickImageProvider {
 
   explicit PictureProvider(Source source) : QQuickImageProvider(Image), source_(source) {}
 
-  QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+  /// Scaled down to fit the size asked for, when one is asked for and it is smaller; never up.
+  QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
     QImage image;
     Guarded([&] { image = source_(QByteArray::fromPercentEncoding(id.toUtf8()).toStdString()); });
     *size = image.size();
-    return image;
+    if (requested.width() <= 0 || requested.height() <= 0 || image.isNull()) return image;
+    const QSize fitted = image.size().scaled(requested, Qt::KeepAspectRatio);
+    if (fitted.width() >= image.width() || fitted.isEmpty()) return image;
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
 
  private:
