@@ -28,8 +28,6 @@ constexpr unsigned kMostPainters = 4;
 struct Entry {
   std::function<QImage()> paint;
   QImage image;
-  // Painted with QPainter on an image alone, which any thread may do. A picture that a caller defines may
-  // need the main thread.
   bool anyThread = false;
 };
 
@@ -69,6 +67,7 @@ QImage PaintStar(const QColor& color) {
 
 std::unordered_map<std::string, Entry> BuiltInPictures() {
   std::unordered_map<std::string, Entry> entries;
+  // Painted with QPainter on an image alone, which any thread may do.
   entries[""] = {[] { return PaintGlyph("Material Icons", "image", QColor(0x8E9AAE)); }, {}, true};
   entries["Images/lumo/other/star1"] = {[] { return PaintStar(QColor(0xFFC933)); }, {}, true};
   entries["Images/lumo/other/star2"] = {[] { return PaintStar(QColor(0xF7705F)); }, {}, true};
@@ -92,7 +91,9 @@ std::unordered_map<std::string, Entry>& Entries() {
 
 }  // namespace
 
-void Define(const std::string& path, std::function<QImage()> paint) { Entries()[path] = {std::move(paint)}; }
+void Define(const std::string& path, std::function<QImage()> paint, Painting painting) {
+  Entries()[path] = {std::move(paint), {}, painting == Painting::OnAnyThread};
+}
 
 Sprite Find(const std::string& path) { return Entries().contains(path) ? Sprite(path) : Sprite(); }
 

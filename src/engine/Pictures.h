@@ -13,8 +13,12 @@ class QImage;
 /// server cannot reach outside. The lists in resources/pictures/ give the paths that are drawn from emoji.
 namespace game::ui::Pictures {
 
+/// Whether a picture's painting may run beside the main thread, as painting on an image alone may.
+enum class Painting { OnMainThread, OnAnyThread };
+
 /// The picture is painted when it is first shown, and kept.
-void Define(const std::string& path, std::function<QImage()> paint);
+void Define(const std::string& path, std::function<QImage()> paint,
+            Painting painting = Painting::OnMainThread);
 
 /// No picture when the path is unknown.
 Sprite Find(const std::string& path);
