@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -9,6 +11,7 @@
 
 #include "base/Failure.h"
 #include "base/Strings.h"
+#include "engine/Heap.h"
 #include "engine/Markup.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
@@ -363,6 +366,25 @@ TEST_F(Engine, TheInspectionFindsWhatItIsFor) {
   Settle();
   EXPECT_THAT(Defects(list),
               ElementsAre(HasSubstr("binds list/stray"), HasSubstr("is cut"), HasSubstr("raw")));
+}
+
+TEST(Heap, KeepsMappingLargeBlocksApartAfterOneIsFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator has a policy of its own";
+#endif
+  ui::Heap::MapLargeBlocksApart();
+  const auto mapped = [] { return mallinfo2().hblkhd; };
+  constexpr size_t kBlock = 4 * ui::Heap::kLargeBlock;
+  const size_t before = mapped();
+  void* volatile first = std::malloc(kBlock);
+  EXPECT_GE(mapped(), before + kBlock);
+  // By default, this is what raises the size from which blocks are mapped, and the next such block would
+  // come from the heap, to stay there once freed.
+  std::free(first);
+  EXPECT_EQ(mapped(), before);
+  void* volatile second = std::malloc(kBlock);
+  EXPECT_GE(mapped(), before + kBlock);
+  std::free(second);
 }
 
 }  // namespace

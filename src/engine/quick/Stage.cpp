@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "base/Failure.h"
+#include "engine/Heap.h"
 #include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
@@ -50,6 +51,7 @@ QImage EmojiOf(const std::string& glyph) { return Pictures::PaintEmoji(glyph); }
 Stage::Stage() {
   // Naming the function keeps the module's self-registration from being dropped from the static library.
   [[maybe_unused]] auto* volatile registration = &qml_register_types_Dawnport_Engine;
+  Heap::MapLargeBlocksApart();
 
   QGuiApplication::setFont(QFont(QStringList{"Noto Sans CJK SC", "Noto Color Emoji"}));
   engine()->addImportPath(":/");
