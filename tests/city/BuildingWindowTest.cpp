@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include "account/model/Company.h"
 #include "account/model/CompanyLog.h"
 #include "account/view/settings/SysPanel.h"
@@ -142,6 +144,15 @@ TEST_F(BuildingWindow, EachKindShowsItsDetailsPage) {
     UIPanel::ClosePanel();
     Settle();
   }
+}
+
+// Hidden on the way, the page would be laid out anew each time.
+TEST_F(BuildingWindow, ShowingTheDetailsAgainLeavesTheirPageAsItIs) {
+  BuildPanel& window = Open(Put(kFarm), 1);
+  const QSignalSpy toggles(&window.详情.生产详情, &ui::Node::activeChanged);
+  window.Page(1);
+  EXPECT_EQ(toggles.count(), 0);
+  EXPECT_TRUE(window.详情.生产详情.IsActiveSelf());
 }
 
 TEST_F(BuildingWindow, ABuildingOffTheMapOrOnAClosedPlotIsNotShown) {

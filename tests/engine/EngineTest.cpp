@@ -94,6 +94,18 @@ TEST_F(Engine, ForeignTagsAndPlayersMarkupAreShownAsWritten) {
   EXPECT_THAT(Texts(), Contains("<b>甲</b>"));
 }
 
+// While one item takes hover events, every frame that changes anything walks all items with the pointer.
+TEST_F(Engine, NoTextTakesHoverEventsAfterItsTextChanges) {
+  ui::Text& text = OpenSampler().widgets.text;
+  text.SetRich("<b>甲</b>");
+  Settle();
+  text.Set("乙");
+  Settle();
+  const std::vector<QQuickItem*> items = VisibleItems(*Window().contentItem(), "QQuickText");
+  ASSERT_THAT(items, testing::Not(IsEmpty()));
+  EXPECT_EQ(std::ranges::count_if(items, &QQuickItem::acceptHoverEvents), 0);
+}
+
 TEST_F(Engine, APictureNameCannotLeaveItsFolder) {
   EXPECT_TRUE(GT::LoadSprite("Images/lumo/logo/logo32"));
   EXPECT_FALSE(GT::LoadSprite("Images/lumo/goods/../logo/logo32"));

@@ -144,6 +144,17 @@ QPointF Widget::mapToCanvas(QQuickItem* from, double x, double y) const {
   return from->mapToItem(Stage::CanvasOf(*this), {x, y});
 }
 
+void Widget::refuseHover(QQuickItem* item) {
+  if (!item) return;
+  item->setAcceptHoverEvents(false);
+  // A text takes them again whenever its text changes.
+  connect(item, SIGNAL(textChanged(QString)), this, SLOT(RefuseHoverOfSender()), Qt::UniqueConnection);
+}
+
+void Widget::RefuseHoverOfSender() {
+  if (auto* item = qobject_cast<QQuickItem*>(sender())) item->setAcceptHoverEvents(false);
+}
+
 QJSValue Widget::Names() {
   QJSEngine* engine = qmlEngine(this);
   if (names_.isUndefined() && engine) {

@@ -27,6 +27,11 @@ class Widget : public QQuickItem, public Placement {
   QRectF CanvasRect() const override;
   Q_INVOKABLE QPointF mapToCanvas(QQuickItem* from, double x, double y) const;
 
+  /// Keeps hover events from `item` for good. Qt gives every styled text's item hover events for the pointer
+  /// over its links, which no text here has; and while a single item takes them, Qt walks the whole tree of
+  /// items with the pointer's position in every frame that changes anything.
+  Q_INVOKABLE void refuseHover(QQuickItem* item);
+
  Q_SIGNALS:
   void controlChanged();
 
@@ -39,6 +44,7 @@ class Widget : public QQuickItem, public Placement {
 
   QJSValue Names();
   void FollowPose();
+  Q_SLOT void RefuseHoverOfSender();
 
   QPointer<Node> control_;
   QJSValue names_;

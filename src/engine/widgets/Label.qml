@@ -39,5 +39,7 @@ Widget {
         minimumPixelSize: root.size * 0.6
         style: root.outline.a > 0 ? Text.Outline : Text.Normal
         styleColor: root.outline
+
+        Component.onCompleted: root.refuseHover(glyphs)
     }
 }

@@ -36,15 +36,15 @@ void BuildXQing::InitGroup() {
 
 void BuildXQing::OnShow() {
   InitGroup();
-  for (PanelElement* page : 详情组) {
-    if (page) page->Hide();
-  }
   const Ref<Building> shown = CurrentBuild();
   const Ref<Building> b = shown ? shown->Refresh() : nullptr;
-  if (!b) return;
-  const Details details = DetailsOf(b->Config()->BMod());
-  if (details == kNone) return;
-  if (PanelElement* page = 详情组.at(details)) page->SetShow(true);
+  const Details details = b ? DetailsOf(b->Config()->BMod()) : kNone;
+  PanelElement* wanted = details == kNone ? nullptr : 详情组.at(details);
+  // The page that stays is not hidden on the way: showing a page again lays out all of it anew.
+  for (PanelElement* page : 详情组) {
+    if (page && page != wanted) page->Hide();
+  }
+  if (wanted) wanted->SetShow(true);
 }
 
 }  // namespace game
