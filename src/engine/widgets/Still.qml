@@ -20,8 +20,10 @@ Item {
         height: root.height + 2 * root.spill
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.smooth: true
-        layer.textureSize: Qt.size(Math.ceil(width * Theme.zoom * Screen.devicePixelRatio),
-                                   Math.ceil(height * Theme.zoom * Screen.devicePixelRatio))
+        layer.textureSize: {
+            const pixels = Theme.zoom * Screen.devicePixelRatio
+            return Qt.size(Math.ceil(width * pixels), Math.ceil(height * pixels))
+        }
 
         Item { id: holder; x: root.spill; y: root.spill; width: root.width; height: root.height }
     }
