@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <unordered_map>
 
 #include "base/Strings.h"
@@ -20,10 +23,12 @@ constexpr int kEmojiFontSize = 109;
 constexpr int kSide = 136;
 constexpr int kLargestDownloadSide = 4096;
 constexpr int kKeptDownloadSide = 512;
+constexpr unsigned kMostPainters = 4;
 
 struct Entry {
   std::function<QImage()> paint;
   QImage image;
+  bool anyThread = false;
 };
 
 QImage Paint(const std::function<void(QPainter&, const QRectF&)>& draw) {
@@ -62,16 +67,18 @@ QImage PaintStar(const QColor& color) {
 
 std::unordered_map<std::string, Entry> BuiltInPictures() {
   std::unordered_map<std::string, Entry> entries;
-  entries[""].paint = [] { return PaintGlyph("Material Icons", "image", QColor(0x8E9AAE)); };
-  entries["Images/lumo/other/star1"].paint = [] { return PaintStar(QColor(0xFFC933)); };
-  entries["Images/lumo/other/star2"].paint = [] { return PaintStar(QColor(0xF7705F)); };
+  // Painted with QPainter on an image alone, which any thread may do.
+  entries[""] = {[] { return PaintGlyph("Material Icons", "image", QColor(0x8E9AAE)); }, {}, true};
+  entries["Images/lumo/other/star1"] = {[] { return PaintStar(QColor(0xFFC933)); }, {}, true};
+  entries["Images/lumo/other/star2"] = {[] { return PaintStar(QColor(0xF7705F)); }, {}, true};
   for (const QFileInfo& list : QDir(":/pictures").entryInfoList(QDir::Files)) {
     QFile file(list.filePath());
     file.open(QIODevice::ReadOnly);
     for (const std::string& line : Split(file.readAll().toStdString(), "\n")) {
       const size_t gap = line.find(' ');
       if (line.starts_with('#') || gap == std::string::npos) continue;
-      entries[line.substr(0, gap)].paint = [glyph = line.substr(gap)] { return PaintEmoji(Trim(glyph)); };
+      entries[line.substr(0, gap)] = {
+          [glyph = line.substr(gap)] { return PaintEmoji(Trim(glyph)); }, {}, true};
     }
   }
   return entries;
@@ -84,7 +91,9 @@ std::unordered_map<std::string, Entry>& Entries() {
 
 }  // namespace
 
-void Define(const std::string& path, std::function<QImage()> paint) { Entries()[path] = {std::move(paint)}; }
+void Define(const std::string& path, std::function<QImage()> paint, Painting painting) {
+  Entries()[path] = {std::move(paint), {}, painting == Painting::OnAnyThread};
+}
 
 Sprite Find(const std::string& path) { return Entries().contains(path) ? Sprite(path) : Sprite(); }
 
@@ -107,6 +116,37 @@ QImage ImageOf(const Sprite& sprite) {
   Entry& entry = Entries().at(Find(sprite.Path()).Path());
   if (entry.image.isNull()) entry.image = entry.paint();
   return entry.image;
+}
+
+void Prepare(const std::vector<Sprite>& sprites) {
+  std::vector<Entry*> unpainted;
+  for (const Sprite& sprite : sprites) {
+    Entry& entry = Entries().at(Find(sprite.Path()).Path());
+    if (entry.image.isNull() && entry.anyThread && std::ranges::find(unpainted, &entry) == unpainted.end()) {
+      unpainted.push_back(&entry);
+    }
+  }
+  const unsigned painters = std::min({std::max(std::thread::hardware_concurrency(), 1U), kMostPainters,
+                                      static_cast<unsigned>(unpainted.size())});
+  if (painters < 2) return;
+  // Each painter takes the next picture and keeps its pixels apart until all are done. One that fails is
+  // left unpainted, to be painted, and to fail where it can be reported, when it is shown.
+  std::vector<QImage> images(unpainted.size());
+  std::atomic<std::size_t> next = 0;
+  const auto paint = [&] {
+    for (std::size_t i = next++; i < unpainted.size(); i = next++) {
+      try {
+        images[i] = unpainted[i]->paint();
+      } catch (...) {
+        images[i] = {};
+      }
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (unsigned helper = 1; helper < painters; ++helper) helpers.emplace_back(paint);
+  paint();
+  helpers.clear();
+  for (std::size_t i = 0; i < unpainted.size(); ++i) unpainted[i]->image = std::move(images[i]);
 }
 
 QImage PaintEmoji(std::string_view glyph) {

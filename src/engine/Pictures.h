@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -12,8 +13,12 @@ class QImage;
 /// server cannot reach outside. The lists in resources/pictures/ give the paths that are drawn from emoji.
 namespace game::ui::Pictures {
 
+/// Whether a picture's painting may run beside the main thread, as painting on an image alone may.
+enum class Painting { OnMainThread, OnAnyThread };
+
 /// The picture is painted when it is first shown, and kept.
-void Define(const std::string& path, std::function<QImage()> paint);
+void Define(const std::string& path, std::function<QImage()> paint,
+            Painting painting = Painting::OnMainThread);
 
 /// No picture when the path is unknown.
 Sprite Find(const std::string& path);
@@ -23,6 +28,10 @@ Sprite Decode(const std::string& path, std::string_view bytes);
 
 /// The pixels; those of the neutral picture for no picture.
 QImage ImageOf(const Sprite& sprite);
+
+/// Paints at once, side by side, those of the pictures that are not painted yet, for a window that is about
+/// to show them all: one after another, as each is first shown, they made a catalogue slow to open.
+void Prepare(const std::vector<Sprite>& sprites);
 
 QImage PaintEmoji(std::string_view glyph);
 

@@ -1,12 +1,19 @@
+#include <malloc.h>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Failure.h"
 #include "base/Strings.h"
+#include "engine/Heap.h"
 #include "engine/Markup.h"
+#include "engine/Pictures.h"
 #include "engine/Scenes.h"
 #include "engine/quick/Widget.h"
 #include "shell/GM.h"
@@ -104,6 +111,25 @@ TEST_F(Engine, APictureNameCannotLeaveItsFolder) {
   EXPECT_FALSE(GT::LoadSprite("Images/lumo/goods/../logo/logo32"));
   EXPECT_FALSE(GT::SetSpriteByWeb("http://host/a.png", "not a picture"));
   EXPECT_EQ(GT::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
+  const std::vector<std::string> goods = {"apple", "water", "seeds", "wheat", "bread", "cheese", "apple"};
+  std::vector<Sprite> sprites;
+  for (const std::string& name : goods) sprites.push_back(GT::LoadSprite("Images/lumo/goods/" + name));
+  int painted = 0;
+  ui::Pictures::Define("test/main-thread", [&painted] {
+    ++painted;
+    return ui::Pictures::PaintEmoji("🍎");
+  });
+  sprites.emplace_back("test/main-thread");
+
+  ui::Pictures::Prepare(sprites);
+  EXPECT_EQ(painted, 0) << "a picture that a caller defines is painted when shown, by the main thread";
+  EXPECT_EQ(ui::Pictures::ImageOf(sprites[0]), ui::Pictures::PaintEmoji("🍎"));
+  EXPECT_EQ(ui::Pictures::ImageOf(sprites[5]), ui::Pictures::PaintEmoji("🧀"));
+  ui::Pictures::ImageOf(sprites.back());
+  EXPECT_EQ(painted, 1);
 }
 
 TEST_F(Engine, TakesTouchChineseTypingAndSliding) {
@@ -289,30 +315,38 @@ TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
   EXPECT_EQ(frames.count(), 2);
 }
 
-// A picture with mipmaps has a texture of its own, whose levels are made at each upload: a window of many
-// pictures opened slowly while each had them.
-TEST_F(Engine, OnlyAPictureShownAtLessThanHalfItsSizeHasMipmaps) {
+// A picture with mipmaps has a texture of its own, whose levels are made at each upload, and a texture shared
+// by one picture with them and another without loses them: a picture is scaled down to the pixels it is shown
+// at instead, never up, and taken whole where its scale changes as it is shown.
+TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
   QQmlEngine& engine = *qmlEngine(Window().contentItem());
   QQmlComponent component(&engine);
   component.setData(
       "import QtQuick; import Dawnport.Engine\n"
-      "Item { Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 60; height: 60; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 48; height: 48; path: \"Images/lumo/other/star1\" } }",
+      "Item { Picture { width: 600; height: 600; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 47; height: 47; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 48; height: 24; path: \"Images/lumo/other/star1\" }"
+      " Picture { width: 48; height: 48; scale: 2; path: \"Images/lumo/other/star1\" } }",
       {});
   const std::unique_ptr<QObject> made(component.create());
   ASSERT_TRUE(made) << component.errorString().toStdString();
   auto* const pictures = qobject_cast<QQuickItem*>(made.get());
   pictures->setParentItem(Window().contentItem());
   Settle();
-  std::vector<bool> mipmapped;
+  const double zoom = std::min(Window().width() / 1080.0, Window().height() / 1920.0);
+  std::vector<QSize> painted;
   for (const QQuickItem* item : pictures->findChildren<QQuickItem*>()) {
     if (!item->inherits("QQuickImage")) continue;
     EXPECT_EQ(item->property("status").toInt(), 1) << "ready";
-    mipmapped.push_back(item->property("mipmap").toBool());
+    EXPECT_FALSE(item->property("mipmap").toBool());
+    painted.emplace_back(qRound(item->implicitWidth()), qRound(item->implicitHeight()));
   }
-  // The pictures are painted 136 pixels wide.
-  EXPECT_THAT(mipmapped, ElementsAre(false, true, true));
+  // The pictures are painted 136 pixels square.
+  const auto shown = [zoom](double side) { return static_cast<int>(std::ceil(side * zoom)); };
+  EXPECT_THAT(painted,
+              ElementsAre(QSize(136, 136), QSize(shown(112), shown(112)), QSize(shown(47), shown(47)),
+                          QSize(shown(24), shown(24)), QSize(136, 136)));
 }
 
 TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {
@@ -344,6 +378,25 @@ TEST_F(Engine, TheInspectionFindsWhatItIsFor) {
   Settle();
   EXPECT_THAT(Defects(list),
               ElementsAre(HasSubstr("binds list/stray"), HasSubstr("is cut"), HasSubstr("raw")));
+}
+
+TEST(Heap, KeepsMappingLargeBlocksApartAfterOneIsFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator has a policy of its own";
+#endif
+  ui::Heap::MapLargeBlocksApart();
+  const auto mapped = [] { return mallinfo2().hblkhd; };
+  constexpr size_t kBlock = 4 * ui::Heap::kLargeBlock;
+  const size_t before = mapped();
+  void* volatile first = std::malloc(kBlock);
+  EXPECT_GE(mapped(), before + kBlock);
+  // By default, this is what raises the size from which blocks are mapped, and the next such block would
+  // come from the heap, to stay there once freed.
+  std::free(first);
+  EXPECT_EQ(mapped(), before);
+  void* volatile second = std::malloc(kBlock);
+  EXPECT_GE(mapped(), before + kBlock);
+  std::free(second);
 }
 
 }  // namespace

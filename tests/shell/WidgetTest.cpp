@@ -123,6 +123,27 @@ TEST_F(Widgets, StarsGoIntoFurtherTiersAndCanBeChosen) {
   EXPECT_EQ(page.tiers.imgs.Rows()[2]->GetColor(), Color::Rgb(0xFF0000));
 }
 
+using HiddenStrip = UiTest;
+
+TEST_F(HiddenStrip, MakesItsRowsOnlyWhenItIsFirstShown) {
+  auto& sampler = UIPanel::Open<SamplerPanel>();
+  StarUnit& stars = sampler.widgets.stars;
+  stars.SetActive(false);
+  sampler.Page(0);
+  stars.InitShow(2);
+  Settle();
+  const auto& rows = stars.choices.Rows();
+  EXPECT_TRUE(rows[0]->Placements().empty());
+
+  stars.SetActive(true);
+  Settle();
+  EXPECT_FALSE(rows[0]->Placements().empty());
+  int chosen = 0;
+  stars.AddListener({&sampler, [&](int count) { chosen = count; }});
+  Tap(rows[1]->button);
+  EXPECT_EQ(chosen, 2);
+}
+
 TEST_F(Widgets, FiguresShowAtOnceAndGoodsFiguresTakeTurns) {
   const auto figures = [] { return GameScene::Current()->Floating.Children().size(); };
   AddNumUnit::New(0.5, &page.button);

@@ -69,6 +69,14 @@ TEST_F(Exchange, TheCatalogueListsWhatIsTradedAndKeepsItsRows) {
   EXPECT_TRUE(Shows("苹果 - 交易中心"));
 }
 
+TEST_F(Exchange, TheCatalogueMakesNoItemsForStarsThatItDoesNotShow) {
+  auto& catalogue = UIPanel::Open<MarketPanel>();
+  Settle();
+  const GoodsItemL& apple = *catalogue.goods.Goods.at(kApple);
+  EXPECT_FALSE(apple._产品图片.Placements().empty());
+  for (const StarUnitChoice* star : apple._startUnit.choices.Rows()) EXPECT_TRUE(star->Placements().empty());
+}
+
 TEST_F(Exchange, TheCatalogueHandsAChoiceBack) {
   int chosen = 0;
   UIPanel::Open<MarketPanel>().SetJustChoice({kStatic, [&chosen] { chosen = GoodsList::Gid; }});

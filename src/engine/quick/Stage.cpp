@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "base/Failure.h"
+#include "engine/Heap.h"
 #include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
@@ -27,11 +28,15 @@ class PictureProvider : public QQuickImageProvider {
 
   explicit PictureProvider(Source source) : QQuickImageProvider(Image), source_(source) {}
 
-  QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+  /// Scaled down to fit the size asked for, when one is asked for and it is smaller; never up.
+  QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
     QImage image;
     Guarded([&] { image = source_(QByteArray::fromPercentEncoding(id.toUtf8()).toStdString()); });
     *size = image.size();
-    return image;
+    if (requested.width() <= 0 || requested.height() <= 0 || image.isNull()) return image;
+    const QSize fitted = image.size().scaled(requested, Qt::KeepAspectRatio);
+    if (fitted.width() >= image.width() || fitted.isEmpty()) return image;
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
 
  private:
@@ -46,6 +51,7 @@ QImage EmojiOf(const std::string& glyph) { return Pictures::PaintEmoji(glyph); }
 Stage::Stage() {
   // Naming the function keeps the module's self-registration from being dropped from the static library.
   [[maybe_unused]] auto* volatile registration = &qml_register_types_Dawnport_Engine;
+  Heap::MapLargeBlocksApart();
 
   QGuiApplication::setFont(QFont(QStringList{"Noto Sans CJK SC", "Noto Color Emoji"}));
   engine()->addImportPath(":/");

@@ -16,10 +16,14 @@ Widget {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        // Mipmaps only where they are needed: shown at half its size or more, a picture is sampled as well
-        // without them, and it then shares the scene graph's atlas instead of a texture of its own whose
-        // levels are made at every upload, which made a window of many pictures slow to open.
-        mipmap: 2 * Math.min(width / implicitWidth, height / implicitHeight) < 1
+        // Asked for at the size it is shown at, in pixels, a picture shown smaller than it is painted is
+        // scaled down once, well, by the picture provider: it needs no mipmaps, shares the scene graph's atlas
+        // with the others and takes no more room than it shows. One whose scale changes as it is shown (the
+        // map's, with the camera) is taken whole instead of anew at every step of the camera.
+        sourceSize: root.scale === 1
+                    ? Qt.size(Math.ceil(width * Theme.zoom * Screen.devicePixelRatio),
+                              Math.ceil(height * Theme.zoom * Screen.devicePixelRatio))
+                    : undefined
         source: {
             const path = root.image?.path ?? (root.path || undefined)
             if (path !== undefined)

@@ -2,6 +2,8 @@ import QtQuick
 import Dawnport.Engine
 
 // A short list that does not scroll: all its rows are made, `columns` to a line, and it takes their size.
+// The rows are made when the strip is first shown, so that a strip in a hidden part of a window, such as the
+// stars of a goods card that shows none, costs nothing at the window's opening.
 Widget {
     id: root
 
@@ -11,9 +13,12 @@ Widget {
     readonly property alias count: repeater.count
     // The width of a row when the rows share the strip's; a row's template reads it as parent.cellWidth.
     readonly property alias cellWidth: grid.cellWidth
+    property bool shown: false
 
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
+    onVisibleChanged: shown = shown || visible
+    Component.onCompleted: shown = shown || visible
 
     Grid {
         id: grid
@@ -22,6 +27,6 @@ Widget {
 
         readonly property real cellWidth: (root.width - spacing * (columns - 1)) / columns
 
-        Repeater { id: repeater; model: (root.control as ListControl)?.rows ?? null }
+        Repeater { id: repeater; model: root.shown ? (root.control as ListControl)?.rows ?? null : null }
     }
 }

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/Failure.h"
+#include "engine/Heap.h"
 #include "engine/Templates.h"
 #include "shell/DeviceSettings.h"
 #include "shell/VornSounds.h"
@@ -103,7 +104,10 @@ void UIPanel::BeginClosing() {
 }
 
 void UIPanel::OnCloseExe() {
-  if (IsClose(typeid(*this))) SetActive(false);
+  if (!IsClose(typeid(*this))) return;
+  SetActive(false);
+  // What the window needed only to open, and to close, is free now.
+  ui::Heap::GiveBackFreePages();
 }
 
 void UIPanel::SetTabs(const std::vector<TabPage>& pages) {

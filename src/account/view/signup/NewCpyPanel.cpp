@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "account/model/Company.h"
+#include "engine/Pictures.h"
 #include "shell/GM.h"
 
 namespace game {
@@ -16,6 +17,10 @@ void LogoItem::InitShow(NewCpyPanel& ncp, int logid) {
 void NewCpyPanel::Awake() {
   std::vector<int> logos(Company::kLogoCount);
   std::iota(logos.begin(), logos.end(), 0);
+  // The window opens on the choice of all the logos: they are painted side by side.
+  std::vector<Sprite> pictures;
+  for (const int id : logos) pictures.push_back(Company::LogoSprite(id));
+  ui::Pictures::Prepare(pictures);
   logo选择列表.Fill(logos, [this](LogoItem& item, int id) { item.InitShow(*this, id); });
   _重选Logo.OnClick({this, [this] { ShowLogoList(true); }});
   _随机名字.OnClick({this, &NewCpyPanel::ProposeName});

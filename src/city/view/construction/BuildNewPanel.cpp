@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "city/model/BuildConfig.h"
+#include "engine/Pictures.h"
+#include "production/model/GoodsConfig.h"
 #include "shell/GuideID.h"
 #include "shell/guide/Guide.h"
 
@@ -64,6 +66,13 @@ void BuildNewPanel::选择分组() {
   for (const int guided : {GuideID::新建_选择_生鲜商店, GuideID::新建_选择_农场, GuideID::新建_选择_公寓楼}) {
     Guide::AddTarget(guided, nullptr);
   }
+  // A group's cards all show at once: their buildings and materials are painted side by side.
+  std::vector<Sprite> pictures;
+  for (const Ref<BuildConfig>& type : bCfgs) {
+    pictures.push_back(type->Sprite());
+    for (const int material : type->GetRes(1).ids) pictures.push_back(GoodsConfig::LoadSprite(material));
+  }
+  ui::Pictures::Prepare(pictures);
   const std::vector<BuildNewItem*>& cards =
       _Scroll.InitScrollView(static_cast<int>(bCfgs.size()), kBaseHeight, kCardHeight, 0, kCardsPerLine);
   for (size_t i = 0; i < cards.size(); ++i) {

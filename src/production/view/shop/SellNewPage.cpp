@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
+#include "engine/Pictures.h"
 #include "production/model/Goods.h"
 #include "production/model/GoodsConfig.h"
 #include "production/model/GoodsSellCfg.h"
@@ -52,8 +53,11 @@ void SellNewPage::_InitShow(const Ref<Building>& shop) {
   }
   // The cards are kept from the last fill: the guide must not point at one that now shows other goods.
   Guide::AddTarget(GuideID::销售_苹果, nullptr);
-  items.Fill(b->Config()->GetGoodsList(),
-             [this](FoodItem& card, const Ref<GoodsConfig>& goods) { ShowCard(card, goods->Id); });
+  const std::vector<Ref<GoodsConfig>> goodsList = b->Config()->GetGoodsList();
+  std::vector<Sprite> pictures;
+  for (const Ref<GoodsConfig>& goods : goodsList) pictures.push_back(goods->Sprite());
+  ui::Pictures::Prepare(pictures);
+  items.Fill(goodsList, [this](FoodItem& card, const Ref<GoodsConfig>& goods) { ShowCard(card, goods->Id); });
   CheckProfit();
 }
 

@@ -7,6 +7,13 @@
 
 namespace game {
 
+// Stars and bar are hidden from the start, so that a market row, which never shows them, has none of their
+// items made.
+GoodsItemL::GoodsItemL(ui::Node* parent, std::string name) : BaseMono(parent, std::move(name)) {
+  _startUnit.SetActive(false);
+  _bar.SetActive(false);
+}
+
 void GoodsItemL::InitShow(const Ref<GoodsConfig>& config, bool isShowBar) {
   gcfg = config;
   const bool isResearch = _GIType == GoodsItemType::科研;

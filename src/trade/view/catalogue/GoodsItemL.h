@@ -14,7 +14,7 @@ enum class GoodsItemType { 市场, 科研, 仓库, 无弹出 };
 /// One goods of a catalogue. A research row also shows the goods' stars and its progress to the next.
 class GoodsItemL : public BaseMono {
  public:
-  using BaseMono::BaseMono;
+  GoodsItemL(ui::Node* parent, std::string name);
 
   /// The bar is hidden without progress, unless `isShowBar`.
   void InitShow(const Ref<GoodsConfig>& config, bool isShowBar);

@@ -1,5 +1,6 @@
 #include "trade/view/catalogue/GoodsList.h"
 
+#include "engine/Pictures.h"
 #include "production/model/GoodsConfig.h"
 #include "shell/GuideID.h"
 #include "shell/guide/Guide.h"
@@ -17,12 +18,17 @@ GoodsList::GoodsList(ui::Node* parent, std::string name) : BaseMono(parent, std:
 void GoodsList::InitShow() {
   Gid = -1;
   Goods.clear();
+  std::vector<std::pair<GoodsCategory*, std::vector<Ref<GoodsConfig>>>> shown;
+  std::vector<Sprite> pictures;
   for (const auto& [type, category] : 列表对照) {
     const auto belongs = [this, type = type](const GoodsConfig& goods) {
       return goods.Type == type && Lists(goods);
     };
-    ShowCategory(*category, GoodsConfig::Where(belongs));
+    shown.emplace_back(category, GoodsConfig::Where(belongs));
+    for (const Ref<GoodsConfig>& goods : shown.back().second) pictures.push_back(goods->Sprite());
   }
+  ui::Pictures::Prepare(pictures);
+  for (const auto& [category, goods] : shown) ShowCategory(*category, goods);
   if (IsStudy && Goods.contains(BeginnerTaskMB::kApple)) {
     Guide::AddTarget(GuideID::科研_苹果, &Goods.at(BeginnerTaskMB::kApple)->button);
   }

@@ -1,0 +1,19 @@
+#pragma once
+
+/// How the game's heap gives memory back to the system. The C library keeps what is freed for reuse, and
+/// each time a large block that it had mapped apart is freed it raises the size from which it maps blocks
+/// apart, up to 32 MiB. The large blocks of a window's first frame then come from the heap itself, and once
+/// freed they stay there, scattered between blocks still in use, where no trimming of its top returns them.
+namespace game::ui::Heap {
+
+/// The size from which a block is mapped apart, and unmapped as soon as it is freed.
+inline constexpr int kLargeBlock = 256 * 1024;
+
+/// Maps every block of kLargeBlock or more apart, whatever is freed later. Once, before the windows.
+void MapLargeBlocksApart();
+
+/// Gives the free pages inside the heap back to the system, as when a window has been closed and what it
+/// needed only to open is free. About a millisecond for a heap of a few hundred megabytes.
+void GiveBackFreePages();
+
+}  // namespace game::ui::Heap
