@@ -108,7 +108,8 @@ TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
 }
 
 // The plots' countdowns run on, a hidden marquee goes on scrolling and another scrolls in from out of sight,
-// yet the window is drawn only when a countdown shows another second.
+// yet the window is drawn only when a countdown shows another second: in that frame, which draws the
+// markers' picture anew, and in the one after it that Qt asks for then.
 TEST_F(CityOnDisplay, IsDrawnOnlyForEachNewSecondWhileItsActsRunOn) {
   ShowAStillCity();
   Marquee().SetActive(false);
@@ -122,7 +123,7 @@ TEST_F(CityOnDisplay, IsDrawnOnlyForEachNewSecondWhileItsActsRunOn) {
   constexpr double kPadding = 20;  // at the marquee's right end, where its text comes into sight
   EXPECT_GT(marquee.text.Rect()->left(), marquee.Rect()->right() - kPadding) << "the marquee came into sight";
   EXPECT_GT(frames.count(), 0);
-  EXPECT_LE(frames.count(), kSeconds + 1);
+  EXPECT_LE(frames.count(), 2 * (kSeconds + 1));
 }
 
 // In sight, the marquee moves by less than a pixel in a frame, and is drawn once for each whole pixel.

@@ -2,9 +2,11 @@ import QtQuick
 import Dawnport.Engine
 
 // Draws what it holds into one picture, at the pixels it is shown at, and shows that picture in every frame;
-// the picture is drawn anew only in a frame in which something in it changes. For the bars over the city:
-// drawn item by item, their many small pieces cost every frame of the moving city as much as the city's
-// models. The software renderer draws only what changed anyway, and there the holder is drawn as it is.
+// the picture is drawn anew only in a frame in which something in it changes. For the bars and the markers
+// over the city: drawn item by item straight into the window, their many small pieces cost more than drawing
+// them into a picture, even in a frame that changes them, and cost again in every frame of a window over the
+// city. Qt draws the window once more after a frame that drew the picture anew. The software renderer draws
+// only what changed anyway, and there the holder is drawn as it is.
 // `spill` is the room kept around the holder's bounds for what reaches past them, such as shadows.
 Item {
     id: root

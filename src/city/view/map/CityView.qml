@@ -5,10 +5,15 @@ Widget {
     id: root
 
     WorldView { anchors.fill: parent; control: root.ui.viewport; background: Theme.sea }
-    Widget {
-        control: root.ui.markers
+    // Drawn as one picture, which the city's moves draw anew: see Still.
+    Still {
+        anchors.fill: parent
 
-        Layer { control: root.ui.overlays }
-        Layer { control: root.ui.arrows }
+        Widget {
+            control: root.ui.markers
+
+            Layer { control: root.ui.overlays }
+            Layer { control: root.ui.arrows }
+        }
     }
 }
