@@ -34,19 +34,22 @@ TEST(MeshPainter, ShowsTheNearestFaceAndOneShadeForOverlappingShadows) {
     m.Box({0, 0, 0.5f}, {1, 6, 3}, kRed);
     m.Ground(Rectangle({}, {9, 12}), kLawn);
   });
-  const View view{{}, 10, {200, 200}};
-  const Bitmap bitmap = Paint(*mesh, view);
-  const auto pixelAt = [&](Vec3 point) {
-    const Vec2 at = view.ToScreen(point);
-    return bitmap.pixels.at(static_cast<int>(at.y) * bitmap.width + static_cast<int>(at.x));
-  };
-  const std::uint32_t shadow = pixelAt({3, 0, 1.3f});
+  // The larger picture has its samples painted side by side: a pixel wholly inside a face has all of them.
+  for (const View& view : {View{{}, 10, {200, 200}}, View{{}, 30, {600, 600}}}) {
+    SCOPED_TRACE(view.size.x);
+    const Bitmap bitmap = Paint(*mesh, view);
+    const auto pixelAt = [&](Vec3 point) {
+      const Vec2 at = view.ToScreen(point);
+      return bitmap.pixels.at(static_cast<int>(at.y) * bitmap.width + static_cast<int>(at.x));
+    };
+    const std::uint32_t shadow = pixelAt({3, 0, 1.3f});
 
-  EXPECT_EQ(pixelAt({0, 8, 0}), 0xFF000000 | kRed);
-  EXPECT_EQ(pixelAt({3, 0, 4}), 0xFF000000 | kLawn);
-  EXPECT_LT(shadow, 0xFF000000 | kLawn);
-  EXPECT_EQ(pixelAt({3, 0, 0}), shadow) << "where both shadows fall";
-  EXPECT_EQ(pixelAt({5.2f, 0, 0}), 0U) << "a shadow ends with its ground";
+    EXPECT_EQ(pixelAt({0, 8, 0}), 0xFF000000 | kRed);
+    EXPECT_EQ(pixelAt({3, 0, 4}), 0xFF000000 | kLawn);
+    EXPECT_LT(shadow, 0xFF000000 | kLawn);
+    EXPECT_EQ(pixelAt({3, 0, 0}), shadow) << "where both shadows fall";
+    EXPECT_EQ(pixelAt({5.2f, 0, 0}), 0U) << "a shadow ends with its ground";
+  }
 }
 
 TEST(Picking, FindsWhatTheCameraSeesNearestFirst) {

@@ -1,6 +1,9 @@
 #include "engine/world/MeshPainter.h"
 
 #include <array>
+#include <exception>
+#include <optional>
+#include <thread>
 
 #include "engine/world/Outline.h"
 
@@ -12,6 +15,11 @@ constexpr std::array<Vec2, 4> kSamples{
     {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.125f, 0.625f}, {0.625f, 0.875f}}};
 
 constexpr std::uint64_t kChannelBytes = 0x00FF00FF00FF00FF;
+
+/// From how many pixels a picture's samples are painted side by side, each on a thread of its own. Only the
+/// start scene's island is that large; the buildings' pictures, which a window may paint side by side, are
+/// not.
+constexpr std::size_t kSideBySidePixels = 512 * 512;
 
 /// A face as it lies on the picture, where its nearness is a linear function of the position.
 struct ScreenFace {
@@ -107,10 +115,31 @@ Bitmap Paint(const Mesh& mesh, const View& view) {
   Bitmap bitmap{static_cast<int>(view.size.x), static_cast<int>(view.size.y)};
   const std::vector<ScreenFace> faces = VisibleFaces(mesh, view);
   std::vector<std::uint64_t> sums(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-  for (const Vec2 sample : kSamples) {
+  const auto paint = [&](Vec2 sample) {
     Layer layer(bitmap.width, bitmap.height, sample);
     for (const ScreenFace& face : faces) layer.Draw(face);
-    layer.AddTo(sums);
+    return layer;
+  };
+  if (sums.size() < kSideBySidePixels) {
+    for (const Vec2 sample : kSamples) paint(sample).AddTo(sums);
+  } else {
+    std::array<std::optional<Layer>, kSamples.size()> layers;
+    std::array<std::exception_ptr, kSamples.size()> failures;
+    {
+      const auto paintInto = [&](std::size_t i) {
+        try {
+          layers[i].emplace(paint(kSamples[i]));
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
+      };
+      std::vector<std::jthread> painters;
+      for (std::size_t i = 1; i < kSamples.size(); ++i) painters.emplace_back(paintInto, i);
+      paintInto(0);
+    }
+    for (const std::exception_ptr& failure : failures)
+      if (failure) std::rethrow_exception(failure);
+    for (const std::optional<Layer>& layer : layers) layer->AddTo(sums);
   }
   bitmap.pixels.reserve(sums.size());
   for (const std::uint64_t sum : sums) {
