@@ -157,6 +157,16 @@ std::vector<Window> Windows(test::Journey& journey) {
   return windows;
 }
 
+/// Opens and closes every window once more, untimed. An entry that loads a scene lets go of the windows that
+/// were opened before it, so without this the reopening of such a window would make it anew.
+void OpenEveryWindowInThisScene(test::Journey& journey, const std::vector<Window>& windows) {
+  for (const auto& [entry, first] : windows) {
+    Guarded([&] { entry.show(journey); }, entry.name);
+    journey.Step();
+    CloseEveryWindow(journey);
+  }
+}
+
 /// The slowest first opening, and the slowest reopening.
 void OpenEveryWindow(test::Journey& journey, const std::vector<Window>& windows, Measures& measures) {
   double first = 0;
@@ -173,16 +183,12 @@ void OpenEveryWindow(test::Journey& journey, const std::vector<Window>& windows,
   measures["window-again"] = again;
 }
 
-/// Opens and closes every window `cycles` times in all, of which two are behind it, noting the memory after
+/// Opens and closes every window `cycles` times in all, of which three are behind it, noting the memory after
 /// 10 and after the last.
 void CycleWindows(test::Journey& journey, const std::vector<Window>& windows, int cycles,
                   Measures& measures) {
-  for (int cycle = 3; cycle <= cycles; ++cycle) {
-    for (const auto& [entry, first] : windows) {
-      Guarded([&] { entry.show(journey); }, entry.name);
-      journey.Step();
-      CloseEveryWindow(journey);
-    }
+  for (int cycle = 4; cycle <= cycles; ++cycle) {
+    OpenEveryWindowInThisScene(journey, windows);
     if (cycle == 10) measures["memory-10"] = ResidentBytes();
   }
   measures["memory-200"] = ResidentBytes();
@@ -305,6 +311,7 @@ Measures MeasureGame(int argc, char** argv) {
   measures["rows-50"] = RowsFrame(journey, 50);
   measures["rows-5000"] = RowsFrame(journey, 5000);
   const std::vector<Window> windows = Windows(journey);
+  OpenEveryWindowInThisScene(journey, windows);
   OpenEveryWindow(journey, windows, measures);
   measures["memory-once"] = ResidentBytes();
   CycleWindows(journey, windows, cycles, measures);
