@@ -7,12 +7,12 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <thread>
 #include <unordered_map>
 
+#include "base/SideBySide.h"
 #include "base/Strings.h"
 
 namespace game::ui::Pictures {
@@ -129,23 +129,16 @@ void Prepare(const std::vector<Sprite>& sprites) {
   const unsigned painters = std::min({std::max(std::thread::hardware_concurrency(), 1U), kMostPainters,
                                       static_cast<unsigned>(unpainted.size())});
   if (painters < 2) return;
-  // Each painter takes the next picture and keeps its pixels apart until all are done. One that fails is
-  // left unpainted, to be painted, and to fail where it can be reported, when it is shown.
+  // Each painter keeps its pixels apart until all are done. One that fails is left unpainted, to be painted,
+  // and to fail where it can be reported, when it is shown.
   std::vector<QImage> images(unpainted.size());
-  std::atomic<std::size_t> next = 0;
-  const auto paint = [&] {
-    for (std::size_t i = next++; i < unpainted.size(); i = next++) {
-      try {
-        images[i] = unpainted[i]->paint();
-      } catch (...) {
-        images[i] = {};
-      }
+  SideBySide(unpainted.size(), painters, [&](std::size_t i) {
+    try {
+      images[i] = unpainted[i]->paint();
+    } catch (...) {
+      images[i] = {};
     }
-  };
-  std::vector<std::jthread> helpers;
-  for (unsigned helper = 1; helper < painters; ++helper) helpers.emplace_back(paint);
-  paint();
-  helpers.clear();
+  });
   for (std::size_t i = 0; i < unpainted.size(); ++i) unpainted[i]->image = std::move(images[i]);
 }
 

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
 #include "base/Action.h"
 #include "base/Checked.h"
 #include "base/Format.h"
+#include "base/SideBySide.h"
 #include "base/Strings.h"
 #include "support/core/LogCapture.h"
 
@@ -84,6 +89,24 @@ TEST(Format, WritesTheOneCulture) {
       {FormatShort(-0.0), "0"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(SideBySide, RunsEveryIndexOnceAndThrowsTheFirstFailureAfterAll) {
+  std::vector<std::atomic<int>> runs(40);
+  EXPECT_THROW(SideBySide(runs.size(), 4,
+                          [&](std::size_t i) {
+                            ++runs[i];
+                            if (i == 7 || i == 30) throw std::runtime_error(std::to_string(i));
+                          }),
+               std::runtime_error);
+  for (const std::atomic<int>& ran : runs) EXPECT_EQ(ran, 1);
+  try {
+    SideBySide(3, 8, [](std::size_t i) { throw std::runtime_error(std::to_string(i)); });
+    ADD_FAILURE() << "nothing was thrown";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_STREQ(failure.what(), "0") << "the failure of the lowest index";
+  }
+  SideBySide(0, 4, [](std::size_t) { FAIL() << "no index to run"; });
 }
 
 TEST(Strings, ParsesOnlyWholeTexts) {

@@ -1,10 +1,9 @@
 #include "engine/world/MeshPainter.h"
 
 #include <array>
-#include <exception>
 #include <optional>
-#include <thread>
 
+#include "base/SideBySide.h"
 #include "engine/world/Outline.h"
 
 namespace game::world {
@@ -124,21 +123,8 @@ Bitmap Paint(const Mesh& mesh, const View& view) {
     for (const Vec2 sample : kSamples) paint(sample).AddTo(sums);
   } else {
     std::array<std::optional<Layer>, kSamples.size()> layers;
-    std::array<std::exception_ptr, kSamples.size()> failures;
-    {
-      const auto paintInto = [&](std::size_t i) {
-        try {
-          layers[i].emplace(paint(kSamples[i]));
-        } catch (...) {
-          failures[i] = std::current_exception();
-        }
-      };
-      std::vector<std::jthread> painters;
-      for (std::size_t i = 1; i < kSamples.size(); ++i) painters.emplace_back(paintInto, i);
-      paintInto(0);
-    }
-    for (const std::exception_ptr& failure : failures)
-      if (failure) std::rethrow_exception(failure);
+    SideBySide(kSamples.size(), kSamples.size(),
+               [&](std::size_t i) { layers[i].emplace(paint(kSamples[i])); });
     for (const std::optional<Layer>& layer : layers) layer->AddTo(sums);
   }
   bitmap.pixels.reserve(sums.size());
