@@ -2,46 +2,40 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Dawnport.Engine
 
+// The goods of every category, a category to a row. Only the categories in sight are made, with their cards.
 Widget {
     id: root
 
-    Scroll {
+    Rows {
         anchors.fill: parent
-        contentHeight: categories.height
+        control: root.ui._产品列表
+        spacing: Theme.padding
+        delegate: ListRow {
+            id: category
+            height: goods.y + goods.height
 
-        Strip {
-            id: categories
-            control: root.ui._产品列表
-            width: root.width
-            spacing: Theme.padding
-            delegate: ListRow {
-                id: category
-                width: categories.width
-                height: goods.y + goods.height
-
-                Rectangle {
-                    anchors.verticalCenter: title.verticalCenter
-                    width: Theme.buttonLip
-                    height: Theme.fontButton
-                    radius: width / 2
-                    color: Theme.accent
-                }
-                Label {
-                    id: title
-                    control: category.ui.title
-                    x: Theme.margin
-                    size: Theme.fontButton
-                    bold: true
-                    color: Theme.highlight
-                }
-                Strip {
-                    id: goods
-                    control: category.ui.产品列表
-                    y: title.height + Theme.buttonLip
-                    width: parent.width
-                    columns: 6
-                    delegate: GoodsItemL { width: goods.cellWidth }
-                }
+            Rectangle {
+                anchors.verticalCenter: title.verticalCenter
+                width: Theme.buttonLip
+                height: Theme.fontButton
+                radius: width / 2
+                color: Theme.accent
+            }
+            Label {
+                id: title
+                control: category.ui.title
+                x: Theme.margin
+                size: Theme.fontButton
+                bold: true
+                color: Theme.highlight
+            }
+            Strip {
+                id: goods
+                control: category.ui.产品列表
+                y: title.height + Theme.buttonLip
+                width: parent.width
+                columns: 6
+                delegate: GoodsItemL { width: goods.cellWidth }
             }
         }
     }
