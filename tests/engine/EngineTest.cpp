@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -282,6 +283,19 @@ TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
   EXPECT_EQ(frames.count(), 0);
   page.text.Set("changed");
   StepUntil([&] { return frames.count() > 0; });
+}
+
+// Those of the texts, of the world's tables and of the Latin alphabet, each once; hidden after the first
+// frame.
+TEST_F(Engine, TheGamesOwnCharactersAreDrawnInTheFirstFrameOnly) {
+  Settle();
+  const QObject& root = *static_cast<QQuickView&>(Window()).rootObject();
+  const QString characters = root.property("characters").toString();
+  for (const QChar character : QString("晨港物语汉堡，。Az09%"))
+    EXPECT_TRUE(characters.contains(character)) << QString(character).toStdString();
+  const QList<QChar> each(characters.begin(), characters.end());
+  EXPECT_EQ(QSet<QChar>(each.begin(), each.end()).size(), characters.size());
+  EXPECT_TRUE(root.property("charactersMade").toBool());
 }
 
 // A widget that moves by less than a pixel is drawn again once its moves add up to one, or once it comes to

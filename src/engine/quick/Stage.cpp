@@ -1,5 +1,6 @@
 #include "engine/quick/Stage.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -12,6 +13,9 @@
 #include "engine/Scenes.h"
 
 void qml_register_types_Dawnport_Engine();
+
+// Naming the resource keeps the linker from dropping it; the macro works only outside namespaces.
+static void RegisterCharacters() { Q_INIT_RESOURCE(glyphs); }
 
 namespace game::ui {
 namespace {
@@ -43,6 +47,14 @@ class PictureProvider : public QQuickImageProvider {
   Source source_;
 };
 
+/// The characters of the game's own texts, collected while building.
+QString Characters() {
+  RegisterCharacters();
+  QFile file(":/Glyphs/characters.txt");
+  if (!file.open(QIODevice::ReadOnly)) throw Failure("the game's characters are missing from the build");
+  return QString::fromUtf8(file.readAll());
+}
+
 QImage PictureAt(const std::string& path) { return Pictures::ImageOf(Sprite(path)); }
 QImage EmojiOf(const std::string& glyph) { return Pictures::PaintEmoji(glyph); }
 
@@ -61,10 +73,15 @@ Stage::Stage() {
   setResizeMode(SizeRootObjectToView);
   setMinimumSize(kSmallestWindow);
   resize(kWindowSize);
-  setInitialProperties({{"scenes", QVariant::fromValue<Node*>(&Scenes::Root())}});
+  setInitialProperties(
+      {{"scenes", QVariant::fromValue<Node*>(&Scenes::Root())}, {"characters", Characters()}});
   setSource(QUrl("qrc:/Dawnport/Engine/StageRoot.qml"));
   if (!rootObject()) throw Failure(errors().value(0).toString().toStdString());
   canvas_ = rootObject()->property("canvas").value<QQuickItem*>();
+  // The template hides its characters once their glyphs are made.
+  connect(
+      this, &QQuickWindow::frameSwapped, rootObject(),
+      [root = rootObject()] { root->setProperty("charactersMade", true); }, Qt::SingleShotConnection);
 }
 
 Stage::~Stage() {

@@ -17,8 +17,8 @@ Widget {
 
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
-    onVisibleChanged: shown = shown || visible
-    Component.onCompleted: shown = shown || visible
+    onVisibleChanged: root.shown = root.shown || root.visible
+    Component.onCompleted: root.shown = root.shown || root.visible
 
     Grid {
         id: grid
