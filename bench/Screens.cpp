@@ -132,6 +132,14 @@ double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
   return std::chrono::duration<double>(drawn.value_or(Clock::now()) - start).count();
 }
 
+/// Waits, as a player looks at the city before opening a window, until the game has made the glyphs of its
+/// texts, which it does the first time its window is still for a moment.
+void LookAtTheCity(const ui::Stage& stage) {
+  constexpr int kLongestLook = 5000;
+  if (!QTest::qWaitFor([&] { return stage.HasMadeGlyphs(); }, kLongestLook))
+    throw Failure("the glyphs were not made while the city was still");
+}
+
 /// A window that a gallery entry opens over the main scene, and how long its first opening took.
 struct Window {
   test::GalleryEntry entry;
@@ -300,6 +308,8 @@ Measures MeasureGame(int argc, char** argv) {
   if (!server) server = ownServer.emplace(argv[0]).WebHost().c_str();
   test::Journey journey(test::UiDriver::Graphics::OpenGL,
                         {.webHost = server, .demoPassword = DemoPassword()});
+  auto& stage = static_cast<ui::Stage&>(journey.Window());
+  stage.MakeGlyphsWhenStill();  // as the game does once its window is shown
   journey.StartAsEstablished();
   journey.Draw();
   SayFirstFrame();
@@ -310,6 +320,7 @@ Measures MeasureGame(int argc, char** argv) {
   measures["pan-frame"] = PanFrame(journey);
   measures["rows-50"] = RowsFrame(journey, 50);
   measures["rows-5000"] = RowsFrame(journey, 5000);
+  LookAtTheCity(stage);
   const std::vector<Window> windows = Windows(journey);
   OpenEveryWindowInThisScene(journey, windows);
   OpenEveryWindow(journey, windows, measures);

@@ -16,6 +16,7 @@
 #include "engine/Markup.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
+#include "engine/quick/Stage.h"
 #include "engine/quick/Widget.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
@@ -285,17 +286,37 @@ TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
   StepUntil([&] { return frames.count() > 0; });
 }
 
-// Those of the texts, of the world's tables and of the Latin alphabet, each once; hidden after the first
-// frame.
-TEST_F(Engine, TheGamesOwnCharactersAreDrawnInTheFirstFrameOnly) {
-  Settle();
-  const QObject& root = *static_cast<QQuickView&>(Window()).rootObject();
+// Those of the texts, of the world's tables and of the Latin alphabet, each once, made when nothing is drawn
+// for a while; the texts that keep their glyphs are not drawn again.
+TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
+  auto& stage = static_cast<ui::Stage&>(Window());
+  const QObject& root = *stage.rootObject();
   const QString characters = root.property("characters").toString();
-  for (const QChar character : QString("晨港物语汉堡，。Az09%"))
+  for (const QChar character : QString("晨港物语汉堡，。Az09%")) {
     EXPECT_TRUE(characters.contains(character)) << QString(character).toStdString();
+  }
   const QList<QChar> each(characters.begin(), characters.end());
   EXPECT_EQ(QSet<QChar>(each.begin(), each.end()).size(), characters.size());
-  EXPECT_TRUE(root.property("charactersMade").toBool());
+
+  const auto keepers = [&] {
+    QList<QQuickItem*> found;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+      if (item->property("text").toString() == characters) found << item;
+      for (QQuickItem* child : item->childItems()) look(child);
+    };
+    look(stage.contentItem());
+    return found;
+  };
+  Settle();
+  EXPECT_THAT(keepers(), IsEmpty()) << "made without being asked";
+  stage.MakeGlyphsWhenStill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stage.HasMadeGlyphs(); }, 5000));
+  EXPECT_EQ(keepers().size(), 2);
+  for (const QQuickItem* text : keepers()) EXPECT_FALSE(text->isVisible());
+  QTest::qWait(100);  // the frame that hides them
+  const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+  QTest::qWait(100);
+  EXPECT_EQ(frames.count(), 0);
 }
 
 // A widget that moves by less than a pixel is drawn again once its moves add up to one, or once it comes to

@@ -25,6 +25,12 @@ constexpr QSize kSmallestWindow(270, 480);
 constexpr std::chrono::milliseconds kFrameInterval(16);
 // After a stall the game goes on from where it was instead of leaping.
 constexpr float kLongestFrame = 1.0F / 3;
+/// How long the window draws nothing before the glyphs are made ahead: a player looking at it.
+constexpr std::chrono::milliseconds kStillness(500);
+/// The template's `glyphs`.
+constexpr int kNoGlyphs = 0;
+constexpr int kMakingGlyphs = 1;
+constexpr int kGlyphsMade = 2;
 
 class PictureProvider : public QQuickImageProvider {
  public:
@@ -78,10 +84,6 @@ Stage::Stage() {
   setSource(QUrl("qrc:/Dawnport/Engine/StageRoot.qml"));
   if (!rootObject()) throw Failure(errors().value(0).toString().toStdString());
   canvas_ = rootObject()->property("canvas").value<QQuickItem*>();
-  // The template hides its characters once their glyphs are made.
-  connect(
-      this, &QQuickWindow::frameSwapped, rootObject(),
-      [root = rootObject()] { root->setProperty("charactersMade", true); }, Qt::SingleShotConnection);
 }
 
 Stage::~Stage() {
@@ -103,6 +105,24 @@ void Stage::RunClock() {
   sinceLastFrame_.start();
   ticker_.start(kFrameInterval);
 }
+
+void Stage::MakeGlyphsWhenStill() {
+  if (restartStillness_ || rootObject()->property("glyphs").toInt() != kNoGlyphs) return;
+  stillness_.setSingleShot(true);
+  stillness_.setInterval(kStillness);
+  stillness_.callOnTimeout(this, [this] {
+    disconnect(restartStillness_);
+    QObject* root = rootObject();
+    root->setProperty("glyphs", kMakingGlyphs);
+    connect(
+        this, &QQuickWindow::frameSwapped, root, [root] { root->setProperty("glyphs", kGlyphsMade); },
+        Qt::SingleShotConnection);
+  });
+  restartStillness_ = connect(this, &QQuickWindow::frameSwapped, &stillness_, qOverload<>(&QTimer::start));
+  stillness_.start();
+}
+
+bool Stage::HasMadeGlyphs() const { return rootObject()->property("glyphs").toInt() == kGlyphsMade; }
 
 QQuickItem* Stage::CanvasOf(const QQuickItem& item) {
   const auto* stage = dynamic_cast<const Stage*>(item.window());

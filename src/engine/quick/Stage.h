@@ -16,6 +16,13 @@ class Stage : public QQuickView {
   /// Drives the frame clock from real time. Tests step the clock themselves instead.
   void RunClock();
 
+  /// The first time from now on that the window has drawn nothing for a while, the glyphs of the game's own
+  /// texts are made in one frame that shows nothing new, and kept. A window opened later then makes none of
+  /// them. Grown as new characters come, the glyphs' texture is made anew and copied at every step.
+  void MakeGlyphsWhenStill();
+  /// Whether that frame has been drawn.
+  bool HasMadeGlyphs() const;
+
   /// The canvas that an item stands on; null for an item that is not on a stage.
   static QQuickItem* CanvasOf(const QQuickItem& item);
 
@@ -23,6 +30,8 @@ class Stage : public QQuickView {
   QQuickItem* canvas_ = nullptr;
   QTimer ticker_;
   QElapsedTimer sinceLastFrame_;
+  QTimer stillness_;
+  QMetaObject::Connection restartStillness_;
 };
 
 }  // namespace game::ui

@@ -8,7 +8,7 @@ Rectangle {
 
     required property Control scenes
     required property string characters
-    property bool charactersMade: false
+    property int glyphs: 0
     readonly property Item canvas: sceneLayer
     readonly property real zoom: Math.max(0.01, Math.min(width / Theme.canvasWidth, height / Theme.canvasHeight))
 
@@ -27,25 +27,23 @@ Rectangle {
         clip: x > 0
     }
 
-    // The game's own characters in both weights, drawn out of sight in the first frame and hidden after it.
-    // Their glyphs are made then, into a texture of about the size it comes to, and the hidden texts keep them.
-    // Otherwise each window that shows new characters grows the texture, which Qt does by making it anew and
-    // copying the old one into it: a third of a window's first opening.
+    // The game's own characters in both weights, out of sight. The stage shows them for one frame when it
+    // makes their glyphs ahead (1), and hides them after it (2); the hidden texts keep the glyphs.
     Item {
         width: 1
         height: 1
         clip: true
-        visible: !root.charactersMade
+        visible: root.glyphs === 1
 
         Repeater {
-            model: [false, true]
+            model: root.glyphs > 0 ? 2 : 0
 
             Text {
-                required property bool modelData
+                required property int index
 
                 text: root.characters
                 font.pixelSize: Theme.fontBody
-                font.bold: modelData
+                font.bold: index === 1
             }
         }
     }
