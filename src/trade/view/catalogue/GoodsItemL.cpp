@@ -8,7 +8,7 @@
 namespace game {
 
 // Stars and bar are hidden from the start, so that a market row, which never shows them, has none of their
-// items made.
+// items made: the template makes them when they are shown.
 GoodsItemL::GoodsItemL(ui::Node* parent, std::string name) : BaseMono(parent, std::move(name)) {
   _startUnit.SetActive(false);
   _bar.SetActive(false);

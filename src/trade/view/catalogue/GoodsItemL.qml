@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Dawnport.Engine
 
@@ -28,7 +29,17 @@ ListRow {
             bold: true
             mayShrink: true
         }
-        StarUnit { control: root.ui._startUnit; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.fontBody }
-        BarUnit { control: root.ui._bar; width: parent.width; height: Theme.padding }
+        // Only a research row shows them, so they are made when they are shown. An empty loader takes no room.
+        Loader {
+            active: root.ui._startUnit.active
+            anchors.horizontalCenter: parent.horizontalCenter
+            sourceComponent: StarUnit { control: root.ui._startUnit; size: Theme.fontBody }
+        }
+        Loader {
+            active: root.ui._bar.active
+            width: parent.width
+            height: active ? Theme.padding : 0
+            sourceComponent: BarUnit { control: root.ui._bar }
+        }
     }
 }
