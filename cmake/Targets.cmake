@@ -48,8 +48,12 @@ function(dawnport_qml_module target uri)
     get_filename_component(name ${file} NAME)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
   endforeach()
-  # The templates hold only bindings, which gain nothing from being compiled to C++.
-  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  # A screen's templates hold only bindings, which gain nothing from being compiled to C++. The engine's widgets
+  # are in every row and card: compiled, their bindings find enum values and other types without making an
+  # object for each, which saved a fifth of the script heap's allocations and some of its collections.
+  if(NOT uri STREQUAL "Dawnport.Engine")
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  endif()
   string(REPLACE . / folder ${uri})
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT RESOURCE_PREFIX / DEPENDENCIES QtQuick
                     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder} QML_FILES ${files})
