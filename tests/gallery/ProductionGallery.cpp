@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "base/Failure.h"
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
 #include "gallery/Gallery.h"
@@ -34,10 +35,12 @@ GALLERY(ProductionOrder, Established) { Order(driver, 1); }
 GALLERY(ProductionOrderLackingMaterials, Established) { Order(driver, 5); }
 
 SellNewPage& ShopDetails(UiDriver& driver, int plot) {
-  auto& window = *UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot));
-  window.Page(kDetails);
+  // Over spoilt caches the shop's plot may have closed, and the window with it.
+  BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot));
+  if (!window) throw Failure("the plot of the shop has closed");
+  window->Page(kDetails);
   driver.Settle();
-  return window.详情.零售详情;
+  return window->详情.零售详情;
 }
 
 /// Two goods chosen for a shop that is closed.

@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "account/model/Company.h"
 #include "shell/GuideID.h"
 #include "social/model/BeginnerTaskMB.h"
@@ -48,9 +50,13 @@ class Exchange : public test::UiTest {
     TradeMarketMB& page = OpenCentre(kApple, num);
     EXPECT_THAT(tap.TakeRequests(), ElementsAre(BookRequest(kApple), BookRequest(kApple)));
     EXPECT_FALSE(page._input.IsInteractable());
+    ReplyApples();
+    return page;
+  }
+
+  void ReplyApples() {
     tap.Reply(test::MsgWith(Cmd::MarketLoad, Order(3, 12, 10, 2), Order(1, 10.25F, 5, 1),
                             Order(2, 11, 10, 0, 7), Order(4, 9, -20, 1, Company::Cid)));
-    return page;
   }
 
   test::Wiretap tap;
@@ -99,6 +105,32 @@ TEST_F(Exchange, AResearchListShowsProgressAndGuidesToApples) {
   list.InitShow();
   EXPECT_EQ(row._startUnit.ChoicesValue(), 1);
   EXPECT_EQ(row._bar._value.Fill(), 0.5F);
+}
+
+TEST_F(Exchange, AReopenedBookShowsNoOrdersUntilTheBookComesAndKeepsItsRows) {
+  TradeMarketMB& page = OpenApples();
+  Settle();
+  // Guarded, for a row made anew may take the place of one that went.
+  const QPointer<MarketGoodsInfoItem> sell = page.mis.Rows().at(0);
+  const QPointer<MarketGoodsInfoItem> buy = page.mis2.Rows().at(0);
+  EXPECT_TRUE(Shows("10.25"));
+  UIPanel::ClosePanel();
+  Settle();
+
+  OpenCentre(kApple);
+  EXPECT_THAT(tap.TakeRequests(), ElementsAre(BookRequest(kApple), BookRequest(kApple)));
+  EXPECT_TRUE(Shows("暂无卖单"));
+  EXPECT_TRUE(Shows("暂无买单"));
+  EXPECT_FALSE(Shows("10.25"));
+
+  ReplyApples();
+  Settle();
+  ASSERT_TRUE(sell && buy);
+  EXPECT_EQ(page.mis.Rows().at(0), sell.get());
+  EXPECT_EQ(page.mis2.Rows().at(0), buy.get());
+  EXPECT_FALSE(sell->Placements().empty());
+  EXPECT_TRUE(Shows("10.25"));
+  EXPECT_FALSE(Shows("暂无卖单"));
 }
 
 TEST_F(Exchange, BuyingAtOnceShowsTheWalkAndRoundsTheMoneyUp) {

@@ -33,10 +33,15 @@ class VornViewUtils : public ui::List {
   /// InitS, and asks for room for the rows, `line_num` to a line, in ContentSize.
   const std::vector<T*>& InitScrollView(int count, float BaseHeight, float itemHeight, float minHeight = 0,
                                         int line_num = 1) {
+    SizeScrollView(count, BaseHeight, itemHeight, minHeight, line_num);
+    return InitS(count);
+  }
+
+  /// Asks for the room that InitScrollView would for `count` rows, and leaves the rows as they are.
+  void SizeScrollView(int count, float BaseHeight, float itemHeight, float minHeight = 0, int line_num = 1) {
     const float lines = std::ceil(static_cast<float>(count) / static_cast<float>(std::max(line_num, 1)));
     const float length = std::max(minHeight, lines * itemHeight + BaseHeight);
     SetContentSize(is_sp ? QSizeF(length, ContentSize().height()) : QSizeF(ContentSize().width(), length));
-    return InitS(count);
   }
 
   /// One row per item, each handed to `show(row, item)`.

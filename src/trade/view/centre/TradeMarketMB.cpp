@@ -62,6 +62,7 @@ TradeMarketMB& TradeMarketMB::InitShow(int goodsId, std::int64_t num, int /*qual
   if (!isTraded) {
     // The book of the goods shown before may still be on its way.
     GM::RemoveAllListener(this);
+    FillRows();
     GM::ShowMsgBox("[" + EscapeMarkup(goods->Name) + "]\n暂时无法交易", {kStatic, &UIPanel::ClosePanel});
     return *this;
   }
@@ -87,7 +88,7 @@ void TradeMarketMB::Clear(const GoodsConfig& goods) {
   mklist.reset();
   markets.clear();
   markets2.clear();
-  FillRows();
+  AwaitBook();
 
   _input.Set("0");
   InputUnit.InitShow(0, 1);
@@ -126,9 +127,21 @@ void TradeMarketMB::FillRows() {
     const auto& rows =
         side.InitScrollView(static_cast<int>(orders.size()), kHeadingHeight, kRowHeight, least);
     for (int idx = 0; idx < std::ssize(rows); ++idx) rows.at(idx)->InitShow(this, orders.at(idx), idx);
+    side.SetActive(true);
   };
   fill(mis, markets, kLeastBookHeight);
   fill(mis2, markets2, static_cast<float>(mis.ContentSize().height()));
+}
+
+void TradeMarketMB::AwaitBook() {
+  // The rows are hidden, not emptied: the book that comes mostly holds the orders that they show, and making
+  // all their items anew made every showing of the window slow. The book takes the room of an empty one.
+  const auto hide = [](VornViewUtils<MarketGoodsInfoItem>& side, float least) {
+    side.SizeScrollView(0, kHeadingHeight, kRowHeight, least);
+    side.SetActive(false);
+  };
+  hide(mis, kLeastBookHeight);
+  hide(mis2, static_cast<float>(mis.ContentSize().height()));
 }
 
 void TradeMarketMB::ShowQuota() {

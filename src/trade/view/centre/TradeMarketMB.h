@@ -65,7 +65,10 @@ class TradeMarketMB : public PanelElement {
   void RequestBook();
   void LoadMarkets(const Msg& msg);
   void LoadMarketsShow();
+  /// Shows the sides' rows, made from markets and markets2.
   void FillRows();
+  /// Hides the rows of the book shown last until the goods' book comes.
+  void AwaitBook();
   void ShowQuota();
   void 过滤显示();
   void 申请额度回调();

@@ -53,7 +53,7 @@ Widget {
             title: "卖单"
             tone: Theme.sellBand
             emptyText: "暂无卖单"
-            isEmpty: sells.count === 0
+            isEmpty: sells.count === 0 || !sells.visible
         }
         OrderBookSide {
             id: buySide
@@ -63,7 +63,7 @@ Widget {
             title: "买单"
             tone: Theme.buyBand
             emptyText: "暂无买单"
-            isEmpty: buys.count === 0
+            isEmpty: buys.count === 0 || !buys.visible
         }
         Scroll {
             anchors { fill: parent; topMargin: sellSide.headingHeight; bottomMargin: Theme.gap }
