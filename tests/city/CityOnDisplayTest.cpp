@@ -32,6 +32,11 @@ class CityOnDisplay : public Driving<Journey> {
   /// Drags the plot into view, and reads the pixel at a point of it.
   world::Rgb ColourOf(int plot, world::Vec3 point) {
     ShowPlot(*this, plot);
+    return ColourAt(plot, point);
+  }
+
+  /// Reads the pixel at a point of a plot where the camera is now.
+  world::Rgb ColourAt(int plot, world::Vec3 point) {
     const world::Vec3 placed = MapMgr3D::GetLandByIdx(plot)->GameObject().World() * point;
     const world::Vec2 at = TheCity().Viewport().GetView().ToScreen(placed);
     return Window().grabWindow().pixel(ToWindow({at.x, at.y})) & 0xFFFFFF;
@@ -104,6 +109,30 @@ TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
 
   Wheel({540, 960}, 1);
   Draw();
+  EXPECT_GT(drawings.count(), 0);
+}
+
+// A view that moves less than the scene's margin shows the picture drawn before it, moved by whole pixels.
+TEST_F(CityOnDisplay, IsMovedWithoutBeingDrawnAgainWhileTheViewStaysWithinItsMargin) {
+  constexpr int kFarFromTheOilRig = 10;
+  constexpr world::Vec3 kOnThePad{0, 0, -4.15f};
+  ShowAStillCity();
+  const QQuickItem* scene = VisibleItems(*Window().contentItem(), "QQuick3DViewport").at(0);
+  const QSignalSpy drawings(scene->textureProvider(), &QSGTextureProvider::textureChanged);
+  CamMove& camera = *MapMgr3D::mmgr->cmove;
+  const auto moveBy = [&](float units) {
+    const world::Vec2 centre = TheCity().Viewport().GetView().centre;
+    camera.m_xAngles += units;
+    Settle();
+    ASSERT_NE(TheCity().Viewport().GetView().centre, centre);
+  };
+  const world::Rgb onThePad = ColourAt(kFarFromTheOilRig, kOnThePad);
+
+  moveBy(0.1f);
+  EXPECT_EQ(drawings.count(), 0);
+  EXPECT_EQ(ColourAt(kFarFromTheOilRig, kOnThePad), onThePad);
+
+  moveBy(2);
   EXPECT_GT(drawings.count(), 0);
 }
 
