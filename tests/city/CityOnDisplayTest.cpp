@@ -6,6 +6,7 @@
 #include "base/WallClock.h"
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
+#include "city/view/map/BuildItemByMap.h"
 #include "city/view/map/CityView.h"
 #include "engine/FrameClock.h"
 #include "shell/GM.h"
@@ -127,10 +128,19 @@ TEST_F(CityOnDisplay, IsMovedWithoutBeingDrawnAgainWhileTheViewStaysWithinItsMar
     ASSERT_NE(TheCity().Viewport().GetView().centre, centre);
   };
   const world::Rgb onThePad = ColourAt(kFarFromTheOilRig, kOnThePad);
+  // Where the plot's marker is from the plot, in canvas units.
+  const auto markerFromPlot = [&] {
+    const MapLand3D& land = *MapMgr3D::GetLandByIdx(kFarFromTheOilRig);
+    const world::Vec2 plot = TheCity().Viewport().GetView().ToScreen(land.GameObject().World().position);
+    return land.unit->Rect().value().topLeft() - QPointF(plot.x, plot.y);
+  };
+  const QPointF marker = markerFromPlot();
 
   moveBy(0.1f);
   EXPECT_EQ(drawings.count(), 0);
   EXPECT_EQ(ColourAt(kFarFromTheOilRig, kOnThePad), onThePad);
+  // Moved with the scene by whole pixels, which are two canvas units.
+  EXPECT_LE((markerFromPlot() - marker).manhattanLength(), 2);
 
   moveBy(2);
   EXPECT_GT(drawings.count(), 0);

@@ -53,6 +53,8 @@ class Viewport : public game::ui::Node {
 
   /// The view that the scene is drawn for, which moves to the view only once the view is out of its margin.
   const View& DrawnView() const { return drawn_; }
+  /// In screen units on each side of the drawn view.
+  Vec2 Margin() const;
 
   /// Names the object that something flat, drawn over the scene at a point of the canvas, stands for.
   std::function<Object*(Vec2)> flatRaycaster;
@@ -64,7 +66,6 @@ class Viewport : public game::ui::Node {
  private:
   void SetView(const View& view);
   QAbstractItemModel* Models() const;
-  Vec2 Margin() const;
   Vec2 Shift() const;
   QPointF CentreForQml() const { return {drawn_.centre.x, drawn_.centre.y}; }
   float Magnification() const { return drawn_.scale; }
