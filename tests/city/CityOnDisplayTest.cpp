@@ -6,6 +6,7 @@
 #include "base/WallClock.h"
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
+#include "city/view/map/BuildItemByMap.h"
 #include "city/view/map/CityView.h"
 #include "engine/FrameClock.h"
 #include "shell/GM.h"
@@ -32,6 +33,11 @@ class CityOnDisplay : public Driving<Journey> {
   /// Drags the plot into view, and reads the pixel at a point of it.
   world::Rgb ColourOf(int plot, world::Vec3 point) {
     ShowPlot(*this, plot);
+    return ColourAt(plot, point);
+  }
+
+  /// Reads the pixel at a point of a plot where the camera is now.
+  world::Rgb ColourAt(int plot, world::Vec3 point) {
     const world::Vec3 placed = MapMgr3D::GetLandByIdx(plot)->GameObject().World() * point;
     const world::Vec2 at = TheCity().Viewport().GetView().ToScreen(placed);
     return Window().grabWindow().pixel(ToWindow({at.x, at.y})) & 0xFFFFFF;
@@ -104,6 +110,39 @@ TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {
 
   Wheel({540, 960}, 1);
   Draw();
+  EXPECT_GT(drawings.count(), 0);
+}
+
+// A view that moves less than the scene's margin shows the picture drawn before it, moved by whole pixels.
+TEST_F(CityOnDisplay, IsMovedWithoutBeingDrawnAgainWhileTheViewStaysWithinItsMargin) {
+  constexpr int kFarFromTheOilRig = 10;
+  constexpr world::Vec3 kOnThePad{0, 0, -4.15f};
+  ShowAStillCity();
+  const QQuickItem* scene = VisibleItems(*Window().contentItem(), "QQuick3DViewport").at(0);
+  const QSignalSpy drawings(scene->textureProvider(), &QSGTextureProvider::textureChanged);
+  CamMove& camera = *MapMgr3D::mmgr->cmove;
+  const auto moveBy = [&](float units) {
+    const world::Vec2 centre = TheCity().Viewport().GetView().centre;
+    camera.m_xAngles += units;
+    Settle();
+    ASSERT_NE(TheCity().Viewport().GetView().centre, centre);
+  };
+  const world::Rgb onThePad = ColourAt(kFarFromTheOilRig, kOnThePad);
+  // Where the plot's marker is from the plot, in canvas units.
+  const auto markerFromPlot = [&] {
+    const MapLand3D& land = *MapMgr3D::GetLandByIdx(kFarFromTheOilRig);
+    const world::Vec2 plot = TheCity().Viewport().GetView().ToScreen(land.GameObject().World().position);
+    return land.unit->Rect().value().topLeft() - QPointF(plot.x, plot.y);
+  };
+  const QPointF marker = markerFromPlot();
+
+  moveBy(0.1f);
+  EXPECT_EQ(drawings.count(), 0);
+  EXPECT_EQ(ColourAt(kFarFromTheOilRig, kOnThePad), onThePad);
+  // Moved with the scene by whole pixels, which are two canvas units.
+  EXPECT_LE((markerFromPlot() - marker).manhattanLength(), 2);
+
+  moveBy(2);
   EXPECT_GT(drawings.count(), 0);
 }
 

@@ -119,6 +119,38 @@ TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
   EXPECT_EQ(models->rowCount(), 0);
 }
 
+// A view of 100 by 100 at 5 a metre has a margin of 12.5 on each side, 2.5 metres.
+TEST(Viewport, MovesTheDrawnPictureUntilTheViewLeavesItsMargin) {
+  struct Case {
+    const char* what;
+    Vec2 centre;
+    float scale;
+    bool drawnAnew;
+    Vec2 shift;
+  };
+  for (const Case& c :
+       {Case{"a move within the margin", {2, -1}, 5, false, {-10, -5}},
+        Case{"a move to the margin's edge", {-2.5f, 2.5f}, 5, false, {12.5f, 12.5f}},
+        Case{"a move beyond the margin", {2.6f, 0}, 5, true, {}}, Case{"a zoom", {}, 6, true, {}}}) {
+    Viewport viewport(nullptr, "viewport");
+    viewport.Resize({100, 100});
+    viewport.Look({}, 5);
+    const View before = viewport.GetView();
+    // Out of the view, within the margin: drawn for a move.
+    AddTower(viewport.Root(), "beside", kCameraAxes.right * 12, 4);
+    viewport.Present();
+    const auto* models = viewport.property("models").value<QAbstractItemModel*>();
+    ASSERT_EQ(models->rowCount(), 1) << c.what;
+    const QSignalSpy redrawn(&viewport, &Viewport::drawnViewChanged);
+
+    viewport.Look(c.centre, c.scale);
+    viewport.Present();
+    EXPECT_EQ(redrawn.count(), c.drawnAnew ? 1 : 0) << c.what;
+    EXPECT_EQ(viewport.DrawnView(), c.drawnAnew ? viewport.GetView() : before) << c.what;
+    EXPECT_EQ(viewport.property("shift").toPointF(), QPointF(c.shift.x, c.shift.y)) << c.what;
+  }
+}
+
 TEST(Viewport, DrawsOnlyThePiecesInSightOfAMeshThatSpreadsFar) {
   const auto row = [](MeshBuilder& m) {
     for (int i = 0; i < 10; ++i) m.Box({i * 100.f, 0, 0}, {2, 4, 2}, kRed);

@@ -4,6 +4,12 @@
 #include "engine/world/Picking.h"
 
 namespace game::world {
+namespace {
+
+/// A margin of an eighth of the view's width on each side, for a view whose width it is.
+constexpr float kMarginShare = 1.f / 8;
+
+}  // namespace
 
 Viewport::Viewport(Node* parent, std::string name)
     : Node(parent, std::move(name)),
@@ -24,12 +30,33 @@ std::vector<Object*> Viewport::RaycastAll(const Pointer& at) {
 }
 
 void Viewport::Present() {
-  if (std::exchange(stale_, false)) drawList_->Follow(root_, view_.Area());
+  const Vec2 shift = Shift();
+  const Vec2 margin = Margin();
+  if (view_.scale != drawn_.scale || view_.size != drawn_.size || std::abs(shift.x) > margin.x ||
+      std::abs(shift.y) > margin.y) {
+    drawn_ = view_;
+    stale_ = true;
+    Q_EMIT drawnViewChanged();
+    Q_EMIT viewChanged();
+  }
+  if (!std::exchange(stale_, false)) return;
+  const Vec2 reach = Margin() / drawn_.scale;
+  const Bounds area = drawn_.Area();
+  drawList_->Follow(root_, {area.min - reach, area.max + reach});
+}
+
+Vec2 Viewport::Margin() const {
+  const float side = drawn_.size.x * kMarginShare;
+  return {side, side};
+}
+
+Vec2 Viewport::Shift() const {
+  const Vec2 moved = (drawn_.centre - view_.centre) * drawn_.scale;
+  return {moved.x, -moved.y};
 }
 
 void Viewport::SetView(const View& view) {
   if (!ui::Assign(view_, view)) return;
-  stale_ = true;
   Q_EMIT viewChanged();
 }
 

@@ -14,16 +14,22 @@ namespace game::world {
 
 class DrawList;
 
-/// The control that shows a 3D scene. It owns the scene's objects, and is drawn again only when its view or
-/// something within that view has changed.
+/// The control that shows a 3D scene. It owns the scene's objects, and is drawn again only when something
+/// within its sight has changed, or its view has moved farther than the margin that the scene is drawn with.
+/// The camera never turns, so a view that only moves shows the same picture moved; the picture takes that
+/// margin beyond the view on each side, and what lies in it is drawn as what lies in the view.
 class Viewport : public game::ui::Node {
   Q_OBJECT
   Q_MOC_INCLUDE(<QAbstractItemModel>)
   QML_NAMED_ELEMENT(ViewportControl)
   QML_UNCREATABLE("Views own their controls")
   Q_PROPERTY(QAbstractItemModel* models READ Models CONSTANT)
-  Q_PROPERTY(QPointF centre READ CentreForQml NOTIFY viewChanged)
-  Q_PROPERTY(float magnification READ Magnification NOTIFY viewChanged)
+  Q_PROPERTY(QPointF centre READ CentreForQml NOTIFY drawnViewChanged)
+  Q_PROPERTY(float magnification READ Magnification NOTIFY drawnViewChanged)
+  /// In screen units on each side of the view.
+  Q_PROPERTY(QPointF margin READ MarginForQml NOTIFY drawnViewChanged)
+  /// How far the picture is moved, in screen units, to show the view.
+  Q_PROPERTY(QPointF shift READ ShiftForQml NOTIFY viewChanged)
   Q_PROPERTY(float pitch READ Pitch CONSTANT)
   Q_PROPERTY(float yaw READ Yaw CONSTANT)
 
@@ -45,21 +51,31 @@ class Viewport : public game::ui::Node {
   /// Hands what has changed to the renderer. Call it at the end of each frame.
   void Present();
 
+  /// The view that the scene is drawn for, which moves to the view only once the view is out of its margin.
+  const View& DrawnView() const { return drawn_; }
+  /// In screen units on each side of the drawn view.
+  Vec2 Margin() const;
+
   /// Names the object that something flat, drawn over the scene at a point of the canvas, stands for.
   std::function<Object*(Vec2)> flatRaycaster;
 
  Q_SIGNALS:
   void viewChanged();
+  void drawnViewChanged();
 
  private:
   void SetView(const View& view);
   QAbstractItemModel* Models() const;
-  QPointF CentreForQml() const { return {view_.centre.x, view_.centre.y}; }
-  float Magnification() const { return view_.scale; }
+  Vec2 Shift() const;
+  QPointF CentreForQml() const { return {drawn_.centre.x, drawn_.centre.y}; }
+  float Magnification() const { return drawn_.scale; }
+  QPointF MarginForQml() const { return {Margin().x, Margin().y}; }
+  QPointF ShiftForQml() const { return {Shift().x, Shift().y}; }
   static float Pitch() { return kCameraPitch; }
   static float Yaw() { return kCameraYaw; }
 
   View view_;
+  View drawn_;
   bool stale_ = true;
   std::unique_ptr<DrawList> drawList_;
   Object root_;

@@ -51,9 +51,10 @@ CityView::CityView(Node* parent, std::string name) : View(parent, std::move(name
 void CityView::Update(float seconds) {
   viewport_.Pointers().SetEnabled(!UIPanel::IsHavePanel());
   camera_.Update(seconds);
-  const world::Vec2 origin = viewport_.GetView().ToScreen({});
-  markers_.SetOffset({origin.x, origin.y});
   viewport_.Present();
+  // The markers' picture is moved with the scene's.
+  const world::Vec2 origin = viewport_.DrawnView().ToScreen({});
+  markers_.SetOffset({origin.x, origin.y});
 }
 
 void CityView::BuildLandscape(world::Object& city) {

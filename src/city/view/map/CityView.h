@@ -30,7 +30,7 @@ class CityView : public ui::View {
   world::Viewport viewport_{this, "viewport"};
   CityCamera camera_{viewport_};
   CarsNumUint vans_{this, "vans"};
-  /// Stays over the world's origin.
+  /// Stays over the world's origin as the scene is drawn, and is moved with the scene's picture.
   ui::Group markers_{this, "markers"};
   ui::Layer overlays_{&markers_, "overlays"};
   ui::Layer arrows_{&markers_, "arrows"};

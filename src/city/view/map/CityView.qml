@@ -5,9 +5,15 @@ Widget {
     id: root
 
     WorldView { anchors.fill: parent; control: root.ui.viewport; background: Theme.sea }
-    // Drawn as one picture, which the city's moves draw anew: see Still.
+    // Drawn as one picture (see Still) of the markers placed as the scene is drawn, moved with the scene's picture.
     Still {
-        anchors.fill: parent
+        readonly property ViewportControl viewport: root.ui.viewport as ViewportControl
+
+        x: Math.round((viewport?.shift.x ?? 0) * Theme.zoom) / Theme.zoom
+        y: Math.round((viewport?.shift.y ?? 0) * Theme.zoom) / Theme.zoom
+        width: parent.width
+        height: parent.height
+        spill: Math.round((viewport?.margin.x ?? 0) * Theme.zoom) / Theme.zoom
 
         Widget {
             control: root.ui.markers

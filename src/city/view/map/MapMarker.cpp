@@ -25,7 +25,7 @@ void MapMarker::Pin(const world::Viewport& viewport, world::Vec3 point) {
 void MapMarker::Update(float) {
   if (!viewport_) {
     inSight_.Set(true);
-  } else if (viewport_->GetView() != followed_) {
+  } else if (viewport_->DrawnView() != followed_) {
     FollowView();
   }
 }
@@ -35,8 +35,8 @@ bool MapMarker::IsAt(const ui::Node& part, world::Vec2 canvas) {
 }
 
 void MapMarker::FollowView() {
-  followed_ = viewport_->GetView();
-  const world::Vec2 margin{kReach, kReach};
+  followed_ = viewport_->DrawnView();
+  const world::Vec2 margin = world::Vec2{kReach, kReach} + viewport_->Margin();
   const bool inSight =
       world::Bounds{margin * -1, followed_.size + margin}.Contains(followed_.ToScreen(point_));
   if (inSight) {

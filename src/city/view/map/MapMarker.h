@@ -7,7 +7,8 @@
 namespace game {
 
 /// Something flat that stays over a point of the 3D map. Its offset counts from where the world's origin is
-/// on the screen, so panning moves only the markers' common parent.
+/// in the scene as drawn, so panning moves only the markers' common parent, or only their picture; it is in
+/// sight when it is within the scene's margin.
 class MapMarker : public BaseMono {
  public:
   MapMarker(Node* parent, std::string name);
