@@ -119,7 +119,7 @@ TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
   EXPECT_EQ(models->rowCount(), 0);
 }
 
-// A view of 100 by 100 at 5 a metre has a margin of 12.5 on each side, 2.5 metres.
+// A view of 100 by 100 at 5 a metre has a margin of 12.5 on each side, 2.5 metres, once it has been panned.
 TEST(Viewport, MovesTheDrawnPictureUntilTheViewLeavesItsMargin) {
   struct Case {
     const char* what;
@@ -134,12 +134,19 @@ TEST(Viewport, MovesTheDrawnPictureUntilTheViewLeavesItsMargin) {
         Case{"a move beyond the margin", {2.6f, 0}, 5, true, {}}, Case{"a zoom", {}, 6, true, {}}}) {
     Viewport viewport(nullptr, "viewport");
     viewport.Resize({100, 100});
-    viewport.Look({}, 5);
-    const View before = viewport.GetView();
-    // Out of the view, within the margin: drawn for a move.
+    // Out of the view, within the margin: drawn once the view has been panned.
     AddTower(viewport.Root(), "beside", kCameraAxes.right * 12, 4);
+    viewport.Look({}, 5);
     viewport.Present();
     const auto* models = viewport.property("models").value<QAbstractItemModel*>();
+    ASSERT_EQ(models->rowCount(), 0) << c.what;
+    ASSERT_EQ(viewport.property("margin").toPointF(), QPointF()) << c.what;
+    viewport.Look({100, 0}, 5);
+    viewport.Present();
+    viewport.Look({}, 5);
+    viewport.Present();
+    const View before = viewport.GetView();
+    ASSERT_EQ(viewport.DrawnView(), before) << c.what;
     ASSERT_EQ(models->rowCount(), 1) << c.what;
     const QSignalSpy redrawn(&viewport, &Viewport::drawnViewChanged);
 

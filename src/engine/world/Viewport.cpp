@@ -30,10 +30,13 @@ std::vector<Object*> Viewport::RaycastAll(const Pointer& at) {
 }
 
 void Viewport::Present() {
+  const bool zoomed = view_.scale != drawn_.scale || view_.size != drawn_.size;
   const Vec2 shift = Shift();
   const Vec2 margin = Margin();
-  if (view_.scale != drawn_.scale || view_.size != drawn_.size || std::abs(shift.x) > margin.x ||
-      std::abs(shift.y) > margin.y) {
+  if (zoomed || std::abs(shift.x) > margin.x || std::abs(shift.y) > margin.y) {
+    // The margin comes with the first pan, which draws the scene anew: a view that is never panned, such as
+    // the city's at the start, draws no more than it shows.
+    panned_ = panned_ || !zoomed;
     drawn_ = view_;
     stale_ = true;
     Q_EMIT drawnViewChanged();
@@ -46,6 +49,7 @@ void Viewport::Present() {
 }
 
 Vec2 Viewport::Margin() const {
+  if (!panned_) return {};
   const float side = drawn_.size.x * kMarginShare;
   return {side, side};
 }

@@ -16,8 +16,9 @@ class DrawList;
 
 /// The control that shows a 3D scene. It owns the scene's objects, and is drawn again only when something
 /// within its sight has changed, or its view has moved farther than the margin that the scene is drawn with.
-/// The camera never turns, so a view that only moves shows the same picture moved; the picture takes that
-/// margin beyond the view on each side, and what lies in it is drawn as what lies in the view.
+/// The camera never turns, so a view that only moves shows the same picture moved; once the view has been
+/// panned, the picture takes that margin beyond the view on each side, and what lies in it is drawn as what
+/// lies in the view.
 class Viewport : public game::ui::Node {
   Q_OBJECT
   Q_MOC_INCLUDE(<QAbstractItemModel>)
@@ -76,6 +77,7 @@ class Viewport : public game::ui::Node {
 
   View view_;
   View drawn_;
+  bool panned_ = false;
   bool stale_ = true;
   std::unique_ptr<DrawList> drawList_;
   Object root_;
