@@ -37,10 +37,10 @@ class DBTables : public wire::DBTables {
     DMgr<T>& cache = T::DMgr;
 
     if (is(LoadAll)) {
-      cache.Data.Clear();
-      cache.Data.Reserve(static_cast<std::size_t>(records.size()));
+      cache.Data.Refill(records, [](const auto& record) { return record.Id; }, &Renew<T>);
+    } else {
+      for (const auto& record : records) Renew<T>(cache.Data[record.Id], record);
     }
-    for (const auto& record : records) cache.Data[record.Id] = T::New(record);
     if (is(LoadOnce)) cache.EventInvoke(DCmd::DataLoadOnce);
     if (is(Add)) cache.EventInvoke(DCmd::DataAdd);
     if (is(Modify)) cache.EventInvoke(DCmd::DataModify);
@@ -50,6 +50,18 @@ class DBTables : public wire::DBTables {
 
     const bool changed = !records.empty() || !deletedIds.empty();
     if (changed || is(LoadAll) || is(Load) || is(LoadOnce)) cache.EventInvoke(DCmd::DataLoad);
+  }
+
+  /// Gives the cache's `record` the received fields. Whoever holds the older record keeps it as it was, so
+  /// it is replaced by a new object; one that only the cache holds is renewed in place, as none can tell.
+  template <class T>
+  static void Renew(Ref<T>& record, const typename T::Fields& fields) {
+    if (record && record.Shared().use_count() == 1) {
+      *record = T();
+      static_cast<typename T::Fields&>(*record) = fields;
+    } else {
+      record = T::New(fields);
+    }
   }
 
   static inline std::array<Applier, wire::AllTables::kCount> appliers_{};

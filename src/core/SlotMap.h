@@ -2,7 +2,9 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -35,20 +37,61 @@ class SlotMap {
   void Remove(const Key& key) {
     const auto entry = placeOfKey_.find(key);
     if (entry == placeOfKey_.end()) return;
-    const std::size_t place = entry->second;
+    const Place place = entry->second;
     placeOfKey_.erase(entry);
     freePlaces_.push_back(place);
     slots_[place].reset();
   }
 
-  /// Makes room for `count` keys in all, so that adding them moves nothing.
-  void Reserve(std::size_t count) {
-    slots_.reserve(count);
-    placeOfKey_.reserve(count);
+  /// As Clear() and then `fill(map[keyOf(entry)], entry)` for each entry in turn, but a key that was there
+  /// before is given its old value to fill, and the table of keys is kept: the keys that it already had are
+  /// found again where they were, and nothing is allocated for them.
+  template <class Entries, class KeyOf, class Fill>
+  void Refill(const Entries& entries, KeyOf keyOf, Fill fill) {
+    std::vector<std::optional<Slot>>& before = spare_;
+    before.swap(slots_);
+    slots_.clear();
+    freePlaces_.clear();
+    slots_.reserve(std::size(entries));
+    // The keys' places in a big table are far apart in memory: each is fetched some entries ahead.
+    constexpr std::ptrdiff_t kAhead = 48;
+    auto ahead = std::begin(entries);
+    std::advance(ahead, std::min<std::ptrdiff_t>(kAhead, std::ssize(entries)));
+    try {
+      for (const auto& entry : entries) {
+        if (ahead != std::end(entries)) placeOfKey_.prefetch(keyOf(*ahead++));
+        const Key key = keyOf(entry);
+        const auto [place, isNew] = placeOfKey_.try_emplace(key, static_cast<Place>(slots_.size()));
+        if (!isNew && place->second < slots_.size() && slots_[place->second]->key == key) {
+          // Under the same key again: in the place of the first.
+          fill(slots_[place->second]->value, entry);
+          continue;
+        }
+        Value value{};
+        if (!isNew) {
+          value = std::move(before[place->second]->value);
+          before[place->second].reset();
+          place->second = static_cast<Place>(slots_.size());
+        }
+        fill(value, entry);
+        slots_.push_back(Slot{key, std::move(value)});
+      }
+    } catch (...) {
+      // Only what was refilled stays, as if it had been cleared first.
+      placeOfKey_.clear();
+      spare_.clear();
+      for (Place place = 0; place < slots_.size(); ++place) placeOfKey_[slots_[place]->key] = place;
+      throw;
+    }
+    for (const auto& slot : before) {
+      if (slot) placeOfKey_.erase(slot->key);
+    }
+    before.clear();
   }
 
   void Clear() {
     slots_.clear();
+    spare_ = {};
     placeOfKey_.clear();
     freePlaces_.clear();
   }
@@ -94,13 +137,16 @@ class SlotMap {
   };
 
  private:
+  // A place in the slots; a table of four thousand million records would not fit in memory anyway.
+  using Place = std::uint32_t;
+
   struct Slot {
     Key key;
     Value value;
   };
 
-  std::size_t Occupy(const Key& key) {
-    std::size_t place = slots_.size();
+  Place Occupy(const Key& key) {
+    auto place = static_cast<Place>(slots_.size());
     if (freePlaces_.empty()) {
       slots_.emplace_back();
     } else {
@@ -113,8 +159,10 @@ class SlotMap {
 
   std::vector<std::optional<Slot>> slots_;
   // Open addressing: a big table is filled and emptied without a node to allocate or free for each key.
-  absl::flat_hash_map<Key, std::size_t> placeOfKey_;
-  std::vector<std::size_t> freePlaces_;
+  absl::flat_hash_map<Key, Place> placeOfKey_;
+  std::vector<Place> freePlaces_;
+  // The slots before a refill, kept empty between refills so that the next reuses their room.
+  std::vector<std::optional<Slot>> spare_;
 };
 
 }  // namespace game

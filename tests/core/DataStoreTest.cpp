@@ -59,6 +59,36 @@ TEST_F(DataStoreTest, ANewerRecordIsANewObjectUnderItsOwnId) {
   EXPECT_FALSE(Bank::GetByMsg(Msg()));
 }
 
+TEST_F(DataStoreTest, ALoadOfAllRenewsTheCacheInTheMessagesOrder) {
+  tap.Reply(Banks(Cmd::LoadData, {1, 2, 3}));
+  Bank::Get(1)->seen = true;  // held by the cache alone
+  const Ref<Bank> held = Bank::Get(3);
+  held->seen = true;
+
+  Msg all = MsgWith(Cmd::BankLoadAll);
+  all.DBTables->Banks.Add(3, {.Id = 3, .Money = 30});
+  all.DBTables->Banks.Add(4, {.Id = 4, .Money = 4});
+  all.DBTables->Banks.Add(1, {.Id = 1, .Money = 10});
+  all.DBTables->Banks.Add(3, {.Id = 3, .Money = 31});
+  tap.Reply(all);
+  EXPECT_THAT(CachedIds(), ElementsAre(3, 4, 1));
+  EXPECT_FALSE(Bank::Get(2));
+  EXPECT_EQ(Bank::Get(1)->Money, 10);
+  EXPECT_FALSE(Bank::Get(1)->seen) << "members that are not on the wire start afresh";
+  EXPECT_EQ(Bank::Get(3)->Money, 31) << "the later record under a key, in the place of the first";
+  EXPECT_FALSE(Bank::Get(3)->seen);
+  EXPECT_TRUE(held->seen) << "whoever held the older record keeps it as it was";
+  EXPECT_EQ(held->Money, 0);
+
+  tap.Reply(Banks(Cmd::BankLoad, {5}));
+  tap.Reply(Banks(Cmd::BankDel, {}, {4}));
+  tap.Reply(Banks(Cmd::BankLoad, {6, 3}));
+  EXPECT_THAT(CachedIds(), ElementsAre(3, 6, 1, 5));
+  tap.Reply(Banks(Cmd::BankLoadAll, {5, 7}));
+  EXPECT_THAT(CachedIds(), ElementsAre(5, 7));
+  EXPECT_FALSE(Bank::Get(3));
+}
+
 TEST_F(DataStoreTest, RaisesTheEventsThatCommandAndContentCallFor) {
   using enum DCmd;
   for (const DCmd event : {DataLoadOnce, DataLoad, DataDel, DataAdd, DataModify}) {
