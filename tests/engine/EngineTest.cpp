@@ -29,9 +29,11 @@ namespace game::test {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Engine = UiTest;
 
@@ -393,6 +395,23 @@ TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {
     const bool before = sampler.widgets.choice.IsChoice();
     Tap(sampler.widgets.choice);
     EXPECT_NE(sampler.widgets.choice.IsChoice(), before);
+  }
+}
+
+// The glyphs of texts are made at the pixel size that a title is shown at, in steps, and at the same size for
+// every text, the stage's own included, so that all of them share one cache of glyphs.
+TEST_F(Engine, TextsMakeTheirGlyphsAtTheSizeThatATitleIsShownAt) {
+  OpenSampler();
+  for (const auto& [window, glyphSize] :
+       {std::pair{QSize(540, 960), 32}, {QSize(1080, 1920), 48}, {QSize(2160, 3840), 54}}) {
+    Window().resize(window);
+    Settle();
+    QList<int> sizes;
+    for (const QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
+      if (item->inherits("QQuickText")) sizes << item->property("renderTypeQuality").toInt();
+    }
+    ASSERT_THAT(sizes, Not(IsEmpty()));
+    EXPECT_THAT(sizes, Each(glyphSize)) << window.width() << " pixels wide";
   }
 }
 

@@ -32,6 +32,7 @@ Widget {
         color: root.control?.color ?? root.color
         font.pixelSize: root.size
         font.bold: root.bold
+        renderTypeQuality: Theme.glyphSize
         horizontalAlignment: root.align
         verticalAlignment: root.verticalAlign
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap

@@ -15,6 +15,11 @@ Rectangle {
     color: Theme.well
 
     Binding { target: Theme; property: "zoom"; value: root.zoom }
+    Binding {
+        target: Theme
+        property: "glyphSize"
+        value: Math.min(54, Math.max(32, Math.ceil(Theme.fontTitle * root.zoom * Screen.devicePixelRatio / 8) * 8))
+    }
 
     Layer {
         id: sceneLayer
@@ -44,6 +49,7 @@ Rectangle {
                 text: root.characters
                 font.pixelSize: Theme.fontBody
                 font.bold: index === 1
+                renderTypeQuality: Theme.glyphSize
             }
         }
     }

@@ -8,6 +8,11 @@ QtObject {
     readonly property int canvasHeight: 1920
     // Window pixels per canvas unit, kept current by the stage.
     property real zoom: 0.5
+    // The pixel size at which the glyphs of texts are made and kept, kept current by the stage: that of a title
+    // as the window shows it, between 32 and Qt's own 54, in steps of 8. Qt scales the glyphs to each text's
+    // size; made at its own size in a window that shows texts at half of it, they took four times the room that
+    // the texts need, once in the texture and once more in the copy that it keeps of the texture.
+    property int glyphSize: 54
 
     readonly property color ink: "#16294A"
     readonly property color inset: "#12305F"
