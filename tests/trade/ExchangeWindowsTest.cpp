@@ -1,5 +1,7 @@
 #include <QPointer>
 
+#include <map>
+
 #include "account/model/Company.h"
 #include "shell/GuideID.h"
 #include "social/model/BeginnerTaskMB.h"
@@ -24,6 +26,33 @@ wire::Market Order(int id, float price, std::int64_t units, int quality, int cid
 }
 
 wire::Msg BookRequest(int gid) { return {.Cmd = Cmd::MarketLoad, .Nums = {gid, 50, 0, 1}}; }
+
+/// `sells` orders to sell from 1000 up and `buys` to buy from 900 down, a unit's step apart.
+Msg LongBook(int sells, int buys) {
+  Msg book(Cmd::MarketLoad);
+  for (int i = 0; i < sells; ++i) wire::Put(book, Order(1000 + i, 1000.0F + i, 10, 1));
+  for (int i = 0; i < buys; ++i) wire::Put(book, Order(2000 + i, 900.0F - i, -10, 1));
+  return book;
+}
+
+/// The rows of one side that have an item.
+std::vector<int> RowsWithItems(const VornViewUtils<MarketGoodsInfoItem>& side) {
+  std::vector<int> rows;
+  for (int idx = 0; idx < side.Count(); ++idx)
+    if (!side.Rows().at(idx)->Placements().empty()) rows.push_back(idx);
+  return rows;
+}
+
+/// The rows of one side that lie in the book's sight, at least in part, each with the top of its item.
+std::map<int, double> RowsInSight(const VornViewUtils<MarketGoodsInfoItem>& side) {
+  const QRectF sight = side.Placements().at(0)->CanvasRect();
+  std::map<int, double> rows;
+  for (const int idx : RowsWithItems(side)) {
+    const QRectF row = side.Rows().at(idx)->Placements().at(0)->CanvasRect();
+    if (row.intersects(sight)) rows.emplace(idx, row.top());
+  }
+  return rows;
+}
 
 class Exchange : public test::UiTest {
  protected:
@@ -52,6 +81,15 @@ class Exchange : public test::UiTest {
     EXPECT_FALSE(page._input.IsInteractable());
     ReplyApples();
     return page;
+  }
+
+  /// Drags the book up by most of its height until the buy side's row `idx` is in sight. Ask for a row short
+  /// of the end: the drag that reaches it pulls the book past the end, and the book comes back in real time.
+  void ScrollBookTo(const TradeMarketMB& page, int idx) {
+    const QRectF book = page._滚动内容.Placements().at(0)->CanvasRect();
+    for (int drag = 0; drag < 100 && !RowsInSight(page.mis2).contains(idx); ++drag)
+      Drag({book.center().x(), book.bottom() - 150}, {book.center().x(), book.top() + 150});
+    ASSERT_TRUE(RowsInSight(page.mis2).contains(idx));
   }
 
   void ReplyApples() {
@@ -131,6 +169,57 @@ TEST_F(Exchange, AReopenedBookShowsNoOrdersUntilTheBookComesAndKeepsItsRows) {
   EXPECT_FALSE(sell->Placements().empty());
   EXPECT_TRUE(Shows("10.25"));
   EXPECT_FALSE(Shows("暂无卖单"));
+}
+
+TEST_F(Exchange, ALongBookMakesItemsOnlyForTheRowsInSightAndScrollsBothSidesTogether) {
+  TradeMarketMB& page = OpenCentre(kApple);
+  tap.Reply(LongBook(300, 300));
+  Settle();
+  const std::map<int, double> top = RowsInSight(page.mis);
+  ASSERT_FALSE(top.empty());
+  EXPECT_EQ(top.begin()->first, 0);
+  EXPECT_EQ(RowsInSight(page.mis2), top);
+  EXPECT_LT(RowsWithItems(page.mis).size(), 20U);
+  EXPECT_LT(RowsWithItems(page.mis2).size(), 20U);
+  EXPECT_TRUE(Shows("1000"));
+  EXPECT_TRUE(Shows("900"));
+
+  ScrollBookTo(page, 250);
+  const std::map<int, double> down = RowsInSight(page.mis);
+  ASSERT_TRUE(down.contains(250));
+  EXPECT_EQ(RowsInSight(page.mis2), down);
+  EXPECT_LT(RowsWithItems(page.mis).size(), 20U);
+  EXPECT_TRUE(Shows("1250"));
+  EXPECT_TRUE(Shows("650"));
+
+  // A row far above is brought back into sight to be tapped.
+  Tap(page.mis.Rows().at(5)->button);
+  EXPECT_EQ(page._input.Get(), "60");
+  EXPECT_TRUE(RowsInSight(page.mis).contains(5));
+  EXPECT_EQ(RowsInSight(page.mis2), RowsInSight(page.mis));
+}
+
+TEST_F(Exchange, AShortSideScrollsAwayWithTheLongOneAndStaysWithItAsBooksCome) {
+  TradeMarketMB& page = OpenCentre(kApple);
+  tap.Reply(LongBook(2, 300));
+  Settle();
+  ScrollBookTo(page, 250);
+  EXPECT_THAT(RowsInSight(page.mis), IsEmpty());
+
+  // The sell side grows and shrinks while the book is scrolled down, from none too.
+  for (const int sells : {3, 0, 2, 0, 300, 2}) {
+    tap.Reply(LongBook(sells, 300));
+    Settle();
+    const std::map<int, double> buys = RowsInSight(page.mis2);
+    EXPECT_TRUE(buys.contains(250)) << sells;
+    const std::map<int, double> none;
+    EXPECT_EQ(RowsInSight(page.mis), sells == 300 ? buys : none) << sells;
+  }
+  Tap(page.mis.Rows().at(1)->button);
+  const std::map<int, double> sells = RowsInSight(page.mis);
+  EXPECT_TRUE(sells.contains(1));
+  ASSERT_TRUE(RowsInSight(page.mis2).contains(1));
+  EXPECT_EQ(RowsInSight(page.mis2).at(1), sells.at(1));
 }
 
 TEST_F(Exchange, BuyingAtOnceShowsTheWalkAndRoundsTheMoneyUp) {

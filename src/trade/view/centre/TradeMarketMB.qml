@@ -65,13 +65,17 @@ Widget {
             emptyText: "暂无买单"
             isEmpty: buys.count === 0 || !buys.visible
         }
+        // The two sides scroll together, and only their rows in sight are made.
         Scroll {
+            id: rows
             anchors { fill: parent; topMargin: sellSide.headingHeight; bottomMargin: Theme.gap }
-            contentHeight: ((buys.control as ListControl)?.contentSize.height ?? 0) - sellSide.headingHeight
+            contentHeight: (buys.list?.contentSize.height ?? 0) - sellSide.headingHeight
 
-            Strip {
+            Lane {
                 id: sells
                 control: root.ui.mis
+                scroll: rows
+                width: sellSide.width
                 spacing: 0
                 delegate: MarketGoodsInfoItem {
                     width: sellSide.width
@@ -80,10 +84,12 @@ Widget {
                     gauged: true
                 }
             }
-            Strip {
+            Lane {
                 id: buys
                 control: root.ui.mis2
+                scroll: rows
                 x: buySide.x
+                width: buySide.width
                 spacing: 0
                 delegate: MarketGoodsInfoItem { width: buySide.width; quantityX: buySide.quantityX; priceColor: Theme.buy }
             }
