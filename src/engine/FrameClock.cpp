@@ -35,6 +35,7 @@ namespace {
 std::vector<std::shared_ptr<Task::State>> tasks;
 std::vector<std::unique_ptr<Owner>> retired;
 float deltaTime = 0;
+std::uint64_t frames = 0;
 
 Task Schedule(std::function<void(Task::State&, float)> step) {
   return Task(tasks.emplace_back(std::make_shared<Task::State>(Task::State{std::move(step)})));
@@ -58,6 +59,7 @@ void DestroyRetired() {
 void Advance(float seconds) {
   DestroyRetired();
   deltaTime = seconds;
+  ++frames;
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task::State& task = *tasks[i];
     if (task.over) continue;
@@ -68,6 +70,8 @@ void Advance(float seconds) {
 }
 
 float DeltaTime() { return deltaTime; }
+
+std::uint64_t Frames() { return frames; }
 
 Task EveryFrame(Action<float> step) {
   return Schedule([step = std::move(step)](Task::State& task, float seconds) {

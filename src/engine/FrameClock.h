@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Action.h"
@@ -34,6 +35,9 @@ void Advance(float seconds);
 
 /// The length of the current frame.
 float DeltaTime();
+
+/// How many frames have been run. What is made and undone while it stays the same was never drawn.
+std::uint64_t Frames();
 
 Task EveryFrame(Action<float> step);
 Task After(float seconds, Action<> action);

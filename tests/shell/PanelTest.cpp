@@ -34,6 +34,32 @@ TEST_F(Panels, AWindowIsClosedAtOnceParkedAfterItsAnimationAndReused) {
   EXPECT_EQ(sampler.box.Scale(), 1);
 }
 
+TEST_F(Panels, AWindowClosedInTheFrameThatOpenedItLeavesUnseenAndOnceSeenItAnimates) {
+  auto& sampler = OpenSampler();
+  Settle();
+  UIPanel::ClosePanel();
+  Settle();
+  // From out of sight, as a window does that finds it has nothing to show.
+  OpenSampler();
+  UIPanel::ClosePanel();
+  EXPECT_TRUE(SamplerIsClosed());
+  EXPECT_FALSE(sampler.IsActive());
+  EXPECT_EQ(sampler.list.closings, 2);
+
+  // On screen, or on its way out, it has been seen.
+  OpenSampler();
+  Step();
+  OpenSampler();
+  UIPanel::ClosePanel();
+  EXPECT_TRUE(sampler.IsActive());
+  UIPanel::ClosePanel();
+  OpenSampler();
+  UIPanel::ClosePanel();
+  EXPECT_TRUE(sampler.IsActive());
+  Settle();
+  EXPECT_FALSE(sampler.IsActive());
+}
+
 TEST_F(Panels, TheBackdropClosesAndTheFrameDoesNot) {
   auto& sampler = OpenSampler(1);
   Settle();

@@ -65,6 +65,8 @@ UIPanel& UIPanel::OnOpen() {
   IsCloses[*openedAs_] = false;
   close_t.Kill();
   open_t.Kill();
+  // Parked, it was out of sight; still on screen, or on its way out, it has been seen.
+  unseenIn_ = IsActiveSelf() ? std::nullopt : std::optional(ui::FrameClock::Frames());
   UIRootTransform().BringToFront(*this);
   SetActive(true);
   _InitBtns();
@@ -94,13 +96,20 @@ void UIPanel::OnClose() {
 
 void UIPanel::BeginClosing() {
   IsCloses.at(typeid(*this)) = true;
-  VornSounds::Audio().PlayPopButton();
   open_t.Kill();
-  close_t = ui::FrameClock::Tween(box.Scale(), kCloseToScale, kCloseSeconds, {&box, &Node::SetScale},
-                                  {this, &UIPanel::OnCloseExe});
   for (ui::View* page : tab_panels) {
     if (auto* element = dynamic_cast<PanelElement*>(page)) element->OnPanelClose();
   }
+  if (unseenIn_ == ui::FrameClock::Frames()) {
+    // Closed in the frame that opened it, as a window does that finds it has nothing to show: it was never
+    // drawn, so it leaves without being seen to go, and the first frame shows neither it nor what it showed
+    // the last time.
+    SetActive(false);
+    return;
+  }
+  VornSounds::Audio().PlayPopButton();
+  close_t = ui::FrameClock::Tween(box.Scale(), kCloseToScale, kCloseSeconds, {&box, &Node::SetScale},
+                                  {this, &UIPanel::OnCloseExe});
 }
 
 void UIPanel::OnCloseExe() {

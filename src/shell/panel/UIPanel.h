@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <typeindex>
 
 #include "shell/panel/BaseMono.h"
@@ -101,6 +102,8 @@ class UIPanel : public BaseMono {
   VornViewUtils<Vbutton> tabs{&box, "tabs"};
   std::vector<ui::View*> tab_panels;
   std::optional<std::type_index> openedAs_;
+  /// The frame in which the window was opened from out of sight, until the clock moves on.
+  std::optional<std::uint64_t> unseenIn_;
   ui::Task open_t;
   ui::Task close_t;
   bool IsInitTabs = false;
