@@ -5,14 +5,16 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
 #include <numbers>
-#include <thread>
 #include <unordered_map>
+#include <utility>
 
-#include "base/SideBySide.h"
 #include "base/Strings.h"
 
 namespace game::ui::Pictures {
@@ -29,7 +31,24 @@ struct Entry {
   std::function<QImage()> paint;
   QImage image;
   bool anyThread = false;
+  /// The image while it is painted beside the main thread; its first showing waits for it.
+  std::shared_future<QImage> painting;
 };
+
+/// The threads that paint beside the main thread. They paint with the application's fonts, so they finish
+/// before it goes.
+QThreadPool* painters = nullptr;
+
+void FinishPainting() { delete std::exchange(painters, nullptr); }
+
+QThreadPool& Painters() {
+  if (!painters) {
+    painters = new QThreadPool;
+    painters->setMaxThreadCount(kMostPainters);
+    qAddPostRoutine(&FinishPainting);
+  }
+  return *painters;
+}
 
 QImage Paint(const std::function<void(QPainter&, const QRectF&)>& draw) {
   QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
@@ -108,12 +127,15 @@ Sprite Decode(const std::string& path, std::string_view bytes) {
   }
   const QImage image = reader.read();
   if (image.isNull()) return {};
-  Entries()[path].image = image;
+  Entry& entry = Entries()[path];
+  entry.image = image;
+  entry.painting = {};
   return Sprite(path);
 }
 
 QImage ImageOf(const Sprite& sprite) {
   Entry& entry = Entries().at(Find(sprite.Path()).Path());
+  if (entry.image.isNull() && entry.painting.valid()) entry.image = std::exchange(entry.painting, {}).get();
   if (entry.image.isNull()) entry.image = entry.paint();
   return entry.image;
 }
@@ -122,24 +144,26 @@ void Prepare(const std::vector<Sprite>& sprites) {
   std::vector<Entry*> unpainted;
   for (const Sprite& sprite : sprites) {
     Entry& entry = Entries().at(Find(sprite.Path()).Path());
-    if (entry.image.isNull() && entry.anyThread && std::ranges::find(unpainted, &entry) == unpainted.end()) {
+    if (entry.image.isNull() && entry.anyThread && !entry.painting.valid() &&
+        std::ranges::find(unpainted, &entry) == unpainted.end()) {
       unpainted.push_back(&entry);
     }
   }
-  const unsigned painters = std::min({std::max(std::thread::hardware_concurrency(), 1U), kMostPainters,
-                                      static_cast<unsigned>(unpainted.size())});
-  if (painters < 2) return;
-  // Each painter keeps its pixels apart until all are done. One that fails is left unpainted, to be painted,
-  // and to fail where it can be reported, when it is shown.
-  std::vector<QImage> images(unpainted.size());
-  SideBySide(unpainted.size(), painters, [&](std::size_t i) {
-    try {
-      images[i] = unpainted[i]->paint();
-    } catch (...) {
-      images[i] = {};
-    }
-  });
-  for (std::size_t i = 0; i < unpainted.size(); ++i) unpainted[i]->image = std::move(images[i]);
+  // One alone is painted sooner than a thread is woken for it.
+  if (unpainted.size() < 2) return;
+  // In the order given, which is the order a window shows them in. One that fails is left unpainted, to be
+  // painted, and to fail where it can be reported, when it is shown.
+  for (Entry* entry : unpainted) {
+    auto task = std::make_shared<std::packaged_task<QImage()>>([paint = entry->paint] {
+      try {
+        return paint();
+      } catch (...) {
+        return QImage();
+      }
+    });
+    entry->painting = task->get_future().share();
+    Painters().start([task] { (*task)(); });
+  }
 }
 
 QImage PaintEmoji(std::string_view glyph) {

@@ -29,8 +29,10 @@ Sprite Decode(const std::string& path, std::string_view bytes);
 /// The pixels; those of the neutral picture for no picture.
 QImage ImageOf(const Sprite& sprite);
 
-/// Paints at once, side by side, those of the pictures that are not painted yet, for a window that is about
-/// to show them all: one after another, as each is first shown, they made a catalogue slow to open.
+/// Starts painting, side by side and beside the main thread, those of the pictures that are not painted yet,
+/// for a window that is about to show them all: one after another, as each is first shown, they made a
+/// catalogue slow to open. The window's items are made meanwhile, and a picture's first showing waits only
+/// for its own painting.
 void Prepare(const std::vector<Sprite>& sprites);
 
 QImage PaintEmoji(std::string_view glyph);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "base/Failure.h"
@@ -134,6 +135,22 @@ TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
   EXPECT_EQ(ui::Pictures::ImageOf(sprites[5]), ui::Pictures::PaintEmoji("🧀"));
   ui::Pictures::ImageOf(sprites.back());
   EXPECT_EQ(painted, 1);
+}
+
+TEST_F(Engine, APictureThatFailsBesideTheMainThreadFailsAgainWhereItIsShown) {
+  std::atomic<int> tries = 0;
+  ui::Pictures::Define(
+      "test/failing",
+      [&tries]() -> QImage {
+        ++tries;
+        throw Failure("no paint");
+      },
+      ui::Pictures::Painting::OnAnyThread);
+  const std::vector<Sprite> sprites = {Sprite("test/failing"), GT::LoadSprite("Images/lumo/goods/milk")};
+  ui::Pictures::Prepare(sprites);
+  EXPECT_EQ(ui::Pictures::ImageOf(sprites[1]), ui::Pictures::PaintEmoji("🥛"));
+  EXPECT_THROW(ui::Pictures::ImageOf(sprites[0]), Failure);
+  EXPECT_EQ(tries, 2);
 }
 
 TEST_F(Engine, TakesTouchChineseTypingAndSliding) {

@@ -27,6 +27,12 @@ Widget {
 
         readonly property real cellWidth: (root.width - spacing * (columns - 1)) / columns
 
-        Repeater { id: repeater; model: root.shown ? (root.control as ListControl)?.rows ?? null : null }
+        // Laid out as each row is made, not at the next polish: a list that holds the strip reads its height as
+        // it fills itself, and took it for empty until then, making every row of its own at once.
+        Repeater {
+            id: repeater
+            model: root.shown ? (root.control as ListControl)?.rows ?? null : null
+            onItemAdded: grid.forceLayout()
+        }
     }
 }
