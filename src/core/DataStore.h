@@ -37,7 +37,8 @@ class DBTables : public wire::DBTables {
     DMgr<T>& cache = T::DMgr;
 
     if (is(LoadAll)) {
-      cache.Data.Refill(records, [](const auto& record) { return record.Id; }, &Renew<T>);
+      const auto idOf = [](const auto& record) { return record.Id; };
+      cache.Data.Refill(records, idOf, &Renew<T>);
     } else {
       for (const auto& record : records) Renew<T>(cache.Data[record.Id], record);
     }
