@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QtQuickTest/quicktest.h>
 
 #include "base/Failure.h"
 #include "base/Strings.h"
@@ -188,7 +189,11 @@ void UiDriver::Type(const ui::Node& field, const std::string& text) {
 }
 
 std::vector<std::string> UiDriver::Texts() {
-  Draw();
+  // Only a layout that is due can change which texts are in sight. A frame drawn with none shows what a text
+  // read the last time, and one that the window did not ask for is drawn without being shown, so that nothing
+  // waits for it: the GL driver queues each such frame for its drawing threads, and keeps the room of as many
+  // as it has ever had queued at once. Waiting on two texts, a step drew three frames, and kept 300 MB.
+  if (QQuickTest::qIsPolishScheduled(stage_.get())) Draw();
   std::vector<std::string> texts;
   for (const QQuickItem* item : VisibleItems(*stage_->rootObject(), "QQuickText")) {
     if (std::string text = PlainTextOf(*item); !text.empty()) texts.push_back(std::move(text));
