@@ -10,6 +10,7 @@ class Button : public game::ui::Node {
   QML_UNCREATABLE("Views own their controls")
   Q_PROPERTY(bool usable READ IsUsable NOTIFY stateChanged)
   Q_PROPERTY(bool selected READ IsSelected NOTIFY stateChanged)
+  Q_PROPERTY(game::ui::Node* caption READ Caption CONSTANT)
 
  public:
   using Node::Node;
@@ -33,6 +34,11 @@ class Button : public game::ui::Node {
   bool IsSelected() const { return selected_; }
 
   void Tap() override;
+
+  /// The text control that the button's widget shows as its caption; none by default, where the widget shows
+  /// the template's own text. A property of its own, and not one of the names below the button, so that a
+  /// widget reads it without a script object made for each button.
+  virtual Node* Caption() { return nullptr; }
 
   /// A tap from the screen, at a point of the canvas.
   Q_INVOKABLE void tap(QPointF position);

@@ -16,7 +16,7 @@ TapArea {
 
     implicitWidth: Math.max(Theme.buttonHeight, words.width + 2 * Theme.margin)
     implicitHeight: Theme.buttonHeight
-    caption: ui.text1
+    caption: root.button?.caption ?? null
 
     Rectangle {
         anchors.fill: parent

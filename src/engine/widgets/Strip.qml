@@ -27,12 +27,14 @@ Widget {
 
         readonly property real cellWidth: (root.width - spacing * (columns - 1)) / columns
 
-        // Laid out as each row is made, not at the next polish: a list that holds the strip reads its height as
-        // it fills itself, and took it for empty until then, making every row of its own at once.
+        // Laid out as soon as its rows are made, not at the next polish: a list that holds the strip reads its
+        // height as it fills itself, and took it for empty until then, making every row of its own at once. Once
+        // for all the rows that came together: laid out at each, the strip placed its rows over and over, and
+        // every new height went up through the list that holds it.
         Repeater {
             id: repeater
             model: root.shown ? (root.control as ListControl)?.rows ?? null : null
-            onItemAdded: grid.forceLayout()
+            onCountChanged: grid.forceLayout()
         }
     }
 }

@@ -12,7 +12,7 @@ TapArea {
 
     implicitWidth: label.implicitWidth + 2 * Theme.margin
     implicitHeight: Theme.tabHeight
-    caption: ui.text1
+    caption: root.button?.caption ?? null
 
     Rectangle {
         anchors.fill: parent

@@ -17,6 +17,7 @@ class Vbutton : public ui::Button {
   std::string GetText() const { return text1.IsSet() ? text1.Get() : "空"; }
 
   void Tap() override;
+  Node* Caption() override { return &text1; }
 
   /// The caption. The Button and Tab widgets find it by themselves.
   ui::Text text1{this, "text1"};
