@@ -166,6 +166,14 @@ void Prepare(const std::vector<Sprite>& sprites) {
   }
 }
 
+Sprite Emoji(std::string_view glyph) {
+  // Neither the paths of the lists nor those of downloads hold a colon: none of them names an emoji.
+  std::string path = "emoji:" + std::string(glyph);
+  const auto [entry, added] = Entries().try_emplace(path);
+  if (added) entry->second = {[glyph = std::string(glyph)] { return PaintEmoji(glyph); }, {}, true};
+  return Sprite(std::move(path));
+}
+
 QImage PaintEmoji(std::string_view glyph) {
   return PaintGlyph("Noto Color Emoji", QString::fromUtf8(glyph), Qt::white);
 }

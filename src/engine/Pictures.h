@@ -35,6 +35,10 @@ QImage ImageOf(const Sprite& sprite);
 /// for its own painting.
 void Prepare(const std::vector<Sprite>& sprites);
 
+/// The picture of an emoji, defined when it is first named: painted once, beside the main thread when it is
+/// prepared, and kept as the others are.
+Sprite Emoji(std::string_view glyph);
+
 QImage PaintEmoji(std::string_view glyph);
 
 }  // namespace game::ui::Pictures

@@ -2,10 +2,12 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -401,6 +403,34 @@ TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
   EXPECT_THAT(painted,
               ElementsAre(QSize(136, 136), QSize(shown(112), shown(112)), QSize(shown(47), shown(47)),
                           QSize(shown(24), shown(24)), QSize(136, 136)));
+}
+
+// The emoji of templates were painted anew, on the main thread, at every loading of every picture of one.
+TEST_F(Engine, AnEmojiThatTemplatesShowIsPaintedOnceAndKept) {
+  QQmlEngine& engine = *qmlEngine(Window().contentItem());
+  QQmlComponent component(&engine);
+  component.setData(
+      "import QtQuick; import Dawnport.Engine\n"
+      "Item { Picture { emoji: \"🍇\" } Picture { emoji: \"🍇\" } Picture { emoji: \"🥝\" }"
+      " Picture { emoji: \"🍑\" } }",
+      {});
+  const std::unique_ptr<QObject> made(component.create());
+  ASSERT_TRUE(made) << component.errorString().toStdString();
+  qobject_cast<QQuickItem*>(made.get())->setParentItem(Window().contentItem());
+  Settle();
+  for (const QQuickItem* item : made->findChildren<QQuickItem*>()) {
+    if (!item->inherits("QQuickImage")) continue;
+    EXPECT_EQ(item->property("status").toInt(), 1) << "ready";
+  }
+
+  auto* const provider = static_cast<QQuickImageProvider*>(engine.imageProvider("emoji"));
+  const QString grapes = QString::fromLatin1(QUrl::toPercentEncoding("🍇"));
+  QSize size;
+  const QImage shown = provider->requestImage(grapes, &size, {});
+  EXPECT_EQ(shown, ui::Pictures::PaintEmoji("🍇"));
+  EXPECT_EQ(provider->requestImage(grapes, &size, {}).cacheKey(), shown.cacheKey()) << "painted again";
+  const QString kiwi = QString::fromLatin1(QUrl::toPercentEncoding("🥝"));
+  EXPECT_EQ(provider->requestImage(kiwi, &size, {}), ui::Pictures::PaintEmoji("🥝"));
 }
 
 TEST_F(Engine, TheCanvasKeepsItsWidthInAnyWindow) {

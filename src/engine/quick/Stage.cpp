@@ -11,6 +11,7 @@
 #include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
+#include "engine/quick/EmojiPictures.h"
 
 void qml_register_types_Dawnport_Engine();
 
@@ -62,7 +63,6 @@ QString Characters() {
 }
 
 QImage PictureAt(const std::string& path) { return Pictures::ImageOf(Sprite(path)); }
-QImage EmojiOf(const std::string& glyph) { return Pictures::PaintEmoji(glyph); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ Stage::Stage() {
   QGuiApplication::setFont(QFont(QStringList{"Noto Sans CJK SC", "Noto Color Emoji"}));
   engine()->addImportPath(":/");
   engine()->addImageProvider("picture", new PictureProvider(&PictureAt));
-  engine()->addImageProvider("emoji", new PictureProvider(&EmojiOf));
+  engine()->addImageProvider("emoji", new PictureProvider(&EmojiPictures::ImageOf));
 
   setResizeMode(SizeRootObjectToView);
   setMinimumSize(kSmallestWindow);

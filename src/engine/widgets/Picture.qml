@@ -28,7 +28,7 @@ Widget {
             const path = root.image?.path ?? (root.path || undefined)
             if (path !== undefined)
                 return "image://picture/" + encodeURIComponent(path || "-")
-            return root.emoji ? "image://emoji/" + encodeURIComponent(root.emoji) : ""
+            return root.emoji ? Emoji.source(root.emoji) : ""
         }
     }
 }
