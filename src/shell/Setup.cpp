@@ -15,9 +15,14 @@ namespace game {
 void InstallGame() {
   ui::Templates::AddFolder(":/Dawnport/Screens");
   DefineCityAssets();
-  ui::Pictures::Define("Images/start/title", &PaintTitle);
+  ui::Pictures::Define("Images/start/title", &PaintTitle, ui::Pictures::Painting::OnAnyThread);
   ui::Scenes::Define<LoginStart>("StartScene");
   ui::Scenes::Define<MainScene>("MainScene");
+  // The start scene comes first, and its island and title are the largest pictures the game paints: they are
+  // painted beside the main thread while the window and the scene's items are made, not in the scene's first
+  // frame.
+  ui::Pictures::Prepare(
+      {ui::Pictures::Find("Images/start/island"), ui::Pictures::Find("Images/start/title")});
 }
 
 }  // namespace game
