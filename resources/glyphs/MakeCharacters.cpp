@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     std::string characters;
     for (char32_t point = 0x21; point < 0x7F; ++point) AppendUtf8(point, characters);
     for (const char32_t point : points) AppendUtf8(point, characters);
+    // An unchanged file is left as it was, so that what is made of it is not made again.
+    std::ifstream before(arguments[1], std::ios::binary);
+    if (before && std::string(std::istreambuf_iterator<char>(before), {}) == characters) return 0;
     std::ofstream out(arguments[1], std::ios::binary);
     out << characters;
     if (!out.flush()) throw std::runtime_error("cannot write " + std::string(arguments[1]));

@@ -26,6 +26,9 @@ constexpr int kSide = 136;
 constexpr int kLargestDownloadSide = 4096;
 constexpr int kKeptDownloadSide = 512;
 constexpr unsigned kMostPainters = 4;
+/// How long a painter with nothing to paint is kept. Each thread that draws text opens the fonts anew, and
+/// keeps them and its glyphs while it lives: a few megabytes for each painter.
+constexpr int kPainterRest = 1000;
 
 struct Entry {
   std::function<QImage()> paint;
@@ -45,6 +48,7 @@ QThreadPool& Painters() {
   if (!painters) {
     painters = new QThreadPool;
     painters->setMaxThreadCount(kMostPainters);
+    painters->setExpiryTimeout(kPainterRest);
     qAddPostRoutine(&FinishPainting);
   }
   return *painters;

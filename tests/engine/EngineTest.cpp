@@ -1,12 +1,16 @@
 #include <malloc.h>
 
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include "engine/Markup.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
+#include "engine/TextFont.h"
 #include "engine/quick/Stage.h"
 #include "engine/quick/Widget.h"
 #include "shell/GM.h"
@@ -338,6 +343,44 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
   const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
   QTest::qWait(100);
   EXPECT_EQ(frames.count(), 0);
+}
+
+/// The text laid out on one line: the families of its runs, each once, "none" for a run with a missing glyph,
+/// and its width.
+std::pair<QStringList, qreal> LaidOut(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QStringList families;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QString family = run.glyphIndexes().contains(0) ? "none" : run.rawFont().familyName();
+    if (!families.contains(family)) families << family;
+  }
+  return {families, line.naturalTextWidth()};
+}
+
+// The game's texts and everyday Chinese are drawn from the face cut down for them, at the same widths as from
+// the installed face it is cut from; rarer characters still come from that face, in either weight.
+TEST_F(Engine, TheTextFaceDrawsTheGamesCharactersAsTheWholeFaceDoes) {
+  const QString characters =
+      static_cast<ui::Stage&>(Window()).rootObject()->property("characters").toString();
+  const QString everyday =
+      QString("¥½“”…　、（）！？％，．：；～￥") + "龙虎鸡鸭鹅猫狗猪牛羊马鱼虾蟹饺馒粥茶酒";
+  for (const bool bold : {false, true}) {
+    QFont font = QGuiApplication::font();
+    font.setBold(bold);
+    font.setPixelSize(40);
+    QFont whole(ui::kWholeTextFamily);
+    whole.setBold(bold);
+    whole.setPixelSize(40);
+    for (const QString& text : {characters, everyday}) {
+      const auto [families, width] = LaidOut(text, font);
+      EXPECT_THAT(families, ElementsAre(ui::kTextFamily)) << (bold ? "bold" : "regular");
+      EXPECT_EQ(width, LaidOut(text, whole).second) << text.toStdString();
+    }
+    EXPECT_THAT(LaidOut("龘", font).first, ElementsAre(ui::kWholeTextFamily));
+  }
 }
 
 // A widget that moves by less than a pixel is drawn again once its moves add up to one, or once it comes to

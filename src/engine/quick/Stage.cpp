@@ -1,16 +1,19 @@
 #include "engine/quick/Stage.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QResource>
 
 #include "base/Failure.h"
 #include "engine/Heap.h"
 #include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
+#include "engine/TextFont.h"
 #include "engine/quick/EmojiPictures.h"
 
 void qml_register_types_Dawnport_Engine();
@@ -64,6 +67,25 @@ QString Characters() {
 
 QImage PictureAt(const std::string& path) { return Pictures::ImageOf(Sprite(path)); }
 
+/// Adds the game's text face in both weights, made while building, once. The font database reads it where it
+/// lies in the program, and every thread that draws text shares it.
+void AddTextFaces() {
+  static const bool added = [] {
+    RegisterCharacters();
+    for (const char* path : {":/Glyphs/Text-Regular.otf", ":/Glyphs/Text-Bold.otf"}) {
+      const QResource face(path);
+      if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression)
+        throw Failure(std::string("the build has no uncompressed ") + path);
+      const auto data = QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size());
+      const int font = QFontDatabase::addApplicationFontFromData(data);
+      if (!QFontDatabase::applicationFontFamilies(font).contains(kTextFamily))
+        throw Failure(std::string("the text face is not in ") + path);
+    }
+    return true;
+  }();
+  (void)added;
+}
+
 }  // namespace
 
 Stage::Stage() {
@@ -71,7 +93,8 @@ Stage::Stage() {
   [[maybe_unused]] auto* volatile registration = &qml_register_types_Dawnport_Engine;
   Heap::MapLargeBlocksApart();
 
-  QGuiApplication::setFont(QFont(QStringList{"Noto Sans CJK SC", "Noto Color Emoji"}));
+  AddTextFaces();
+  QGuiApplication::setFont(TextFont());
   engine()->addImportPath(":/");
   engine()->addImageProvider("picture", new PictureProvider(&PictureAt));
   engine()->addImageProvider("emoji", new PictureProvider(&EmojiPictures::ImageOf));

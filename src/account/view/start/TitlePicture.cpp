@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "engine/TextFont.h"
+
 namespace game {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr QColor kGold(0xFF, 0xC9, 0x33);
 
 /// The outline of `text`, centred across the picture with its middle at `y`.
 QPainterPath Lettering(const QString& text, int size, double y) {
-  QFont font("Noto Sans CJK SC");
+  QFont font = ui::TextFont();
   font.setPixelSize(size);
   font.setBold(true);
   QPainterPath path;
