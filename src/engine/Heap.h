@@ -20,7 +20,8 @@ void GiveBackFreePages();
 /// next frame, the first without what was closed, lets go of the copies of uploads that its renderer keeps
 /// for reuse, and gives the free pages back. Those copies are kept operation by operation, each as large as
 /// the largest that ever went through it, so that one large frame, such as a window's first, leaves them
-/// holding all that it uploaded. Calls before that frame come to one.
+/// holding all that it uploaded. The compiled shader stages kept for linking programs not made yet go with
+/// them; the programs made stay. Calls before that frame come to one.
 void GiveBackAfterNextFrame();
 
 }  // namespace game::ui::Heap
