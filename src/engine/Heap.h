@@ -12,8 +12,16 @@ inline constexpr int kLargeBlock = 256 * 1024;
 /// Maps every block of kLargeBlock or more apart, whatever is freed later. Once, before the windows.
 void MapLargeBlocksApart();
 
-/// Gives the free pages inside the heap back to the system, as when a window has been closed and what it
-/// needed only to open is free. About a millisecond for a heap of a few hundred megabytes.
+/// Gives the free pages inside the heap back to the system. About a millisecond for a heap of a few hundred
+/// megabytes.
 void GiveBackFreePages();
+
+/// As when a window has been closed and what it needed only to open is free: once each window has drawn its
+/// next frame, the first without what was closed, lets go of the copies of uploads that its renderer keeps
+/// for reuse, and gives the free pages back. Those copies are kept operation by operation, each as large as
+/// the largest that ever went through it, so that one large frame, such as a window's first, leaves them
+/// holding all that it uploaded. The compiled shader stages kept for linking programs not made yet go with
+/// them; the programs made stay. Calls before that frame come to one.
+void GiveBackAfterNextFrame();
 
 }  // namespace game::ui::Heap

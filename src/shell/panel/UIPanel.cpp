@@ -115,8 +115,8 @@ void UIPanel::BeginClosing() {
 void UIPanel::OnCloseExe() {
   if (!IsClose(typeid(*this))) return;
   SetActive(false);
-  // What the window needed only to open, and to close, is free now.
-  ui::Heap::GiveBackFreePages();
+  // What the window needed only to open, and to close, is free once the frame without it is drawn.
+  ui::Heap::GiveBackAfterNextFrame();
 }
 
 void UIPanel::SetTabs(const std::vector<TabPage>& pages) {
