@@ -134,13 +134,31 @@ TEST_F(CityOnDisplay, IsMovedWithoutBeingDrawnAgainWhileTheViewStaysWithinItsMar
     const world::Vec2 plot = TheCity().Viewport().GetView().ToScreen(land.GameObject().World().position);
     return land.unit->Rect().value().topLeft() - QPointF(plot.x, plot.y);
   };
-  const QPointF marker = markerFromPlot();
+  // The marker stands at its plot, to within the whole pixels, two canvas units each, that a moved picture is
+  // moved by.
+  constexpr double kPixel = 2;
+  ASSERT_LE(markerFromPlot().manhattanLength(), kPixel);
+
+  // How far from where the plot's name plate stands its white pill is drawn, on a line through its middle, in
+  // window pixels: the first white pixel, within a reach, from the left.
+  constexpr int kReach = 40;
+  const auto plateDrawnAt = [&] {
+    const QRectF plate = MapMgr3D::GetLandByIdx(kFarFromTheOilRig)->unit->namePlate.Rect().value();
+    const QPoint left = ToWindow({plate.left(), plate.center().y()});
+    const QImage picture = Window().grabWindow();
+    for (int x = left.x() - kReach; x < left.x() + kReach; ++x) {
+      if ((picture.pixel(x, left.y()) & 0xFFFFFF) == 0xFFFFFF) return x - left.x();
+    }
+    return kReach;
+  };
+  constexpr int kRim = 2;  // the pill's smoothed edge
+  ASSERT_LE(std::abs(plateDrawnAt()), kRim);
 
   moveBy(0.1f);
   EXPECT_EQ(drawings.count(), 0);
   EXPECT_EQ(ColourAt(kFarFromTheOilRig, kOnThePad), onThePad);
-  // Moved with the scene by whole pixels, which are two canvas units.
-  EXPECT_LE((markerFromPlot() - marker).manhattanLength(), 2);
+  EXPECT_LE(markerFromPlot().manhattanLength(), kPixel);
+  EXPECT_LE(std::abs(plateDrawnAt()), kRim);
 
   moveBy(2);
   EXPECT_GT(drawings.count(), 0);

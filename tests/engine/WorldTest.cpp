@@ -3,6 +3,9 @@
 #include <QAbstractItemModel>
 #include <QSignalSpy>
 
+#include <functional>
+#include <vector>
+
 #include "engine/world/MeshPainter.h"
 #include "engine/world/Picking.h"
 #include "engine/world/Prefab.h"
@@ -156,6 +159,53 @@ TEST(Viewport, MovesTheDrawnPictureUntilTheViewLeavesItsMargin) {
     EXPECT_EQ(viewport.DrawnView(), c.drawnAnew ? viewport.GetView() : before) << c.what;
     EXPECT_EQ(viewport.property("shift").toPointF(), QPointF(c.shift.x, c.shift.y)) << c.what;
   }
+}
+
+// Moving once the scene has been drawn anew in three frames in a row, and no longer after a frame that draws
+// nothing anew.
+TEST(Viewport, IsMovingWhileItsSceneIsDrawnAnewFrameAfterFrame) {
+  Viewport viewport(nullptr, "viewport");
+  viewport.Resize({100, 100});
+  viewport.Look({}, 5);
+  Object& seen = AddTower(viewport.Root(), "seen", {}, 4);
+  Object& unseen = AddTower(viewport.Root(), "unseen", {100, 0, 0}, 4);
+  viewport.Look({100, 0}, 5);  // panned once, so that the view has a margin
+  viewport.Present();
+  viewport.Look({}, 5);
+  viewport.Present();
+  viewport.Present();  // a frame that draws nothing
+  ASSERT_FALSE(viewport.property("moving").toBool());
+  const QSignalSpy changes(&viewport, &Viewport::movingChanged);
+  float angle = 0;
+  float x = 0;
+  float scale = 5;
+  const std::function<void()> turnInSight = [&] { seen.SetRotation(Rotation::AboutX(angle += 10)); };
+  const std::function<void()> turnOutOfSight = [&] { unseen.SetRotation(Rotation::AboutX(angle += 10)); };
+  const std::function<void()> panWithinTheMargin = [&] { viewport.Look({x += 0.1f, 0}, scale); };
+  const std::function<void()> zoom = [&] { viewport.Look({x, 0}, scale += 0.1f); };
+  struct Frame {
+    const char* what;
+    const std::function<void()>& step;
+    bool moving;
+  };
+  const std::vector<Frame> frames = {
+      {"a first turn in sight", turnInSight, false},
+      {"a second", turnInSight, false},
+      {"a third", turnInSight, true},
+      {"a fourth", turnInSight, true},
+      {"a turn out of sight", turnOutOfSight, false},
+      {"a pan within the margin", panWithinTheMargin, false},
+      {"a first zoom", zoom, false},
+      {"a second", zoom, false},
+      {"a third", zoom, true},
+      {"a pan within the new margin", panWithinTheMargin, false},
+  };
+  for (const auto& [what, step, moving] : frames) {
+    step();
+    viewport.Present();
+    EXPECT_EQ(viewport.property("moving").toBool(), moving) << what;
+  }
+  EXPECT_EQ(changes.count(), 4);
 }
 
 TEST(Viewport, DrawsOnlyThePiecesInSightOfAMeshThatSpreadsFar) {

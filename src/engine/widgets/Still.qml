@@ -8,10 +8,12 @@ import Dawnport.Engine
 // city. Qt draws the window once more after a frame that drew the picture anew. The software renderer draws
 // only what changed anyway, and there the holder is drawn as it is.
 // `spill` is the room kept around the holder's bounds for what reaches past them, such as shadows.
+// `apart` may be cleared while the holder is drawn into a larger picture anyway, which then holds its pixels.
 Item {
     id: root
 
     property real spill: 0
+    property bool apart: true
     default property alias content: holder.data
 
     Item {
@@ -20,7 +22,7 @@ Item {
         y: -root.spill
         width: root.width + 2 * root.spill
         height: root.height + 2 * root.spill
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.enabled: root.apart && GraphicsInfo.api !== GraphicsInfo.Software
         layer.smooth: true
         layer.textureSize: {
             const pixels = Theme.zoom * Screen.devicePixelRatio

@@ -76,7 +76,7 @@ DrawList::DrawList() { QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwner
 
 DrawList::~DrawList() = default;
 
-void DrawList::Follow(const Object& root, const Bounds& area) {
+bool DrawList::Follow(const Object& root, const Bounds& area) {
   std::vector<Row> wanted;
   Collect(root, {}, area, wanted);
   const auto sameModel = [](const Row& row) {
@@ -86,24 +86,28 @@ void DrawList::Follow(const Object& root, const Bounds& area) {
   std::vector<Row> added;
   std::ranges::copy_if(wanted, std::back_inserter(added),
                        [&](const Row& row) { return std::ranges::none_of(rows_, sameModel(row)); });
-  Append(std::move(added));
+  bool changed = Append(std::move(added));
   for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
     const auto kept = std::ranges::find_if(wanted, sameModel(rows_[i]));
     if (kept == wanted.end()) {
       beginRemoveRows({}, i, i);
       rows_.erase(rows_.begin() + i);
       endRemoveRows();
+      changed = true;
     } else if (std::exchange(rows_[i], *kept) != *kept) {
       Q_EMIT dataChanged(index(i), index(i));
+      changed = true;
     }
   }
+  return changed;
 }
 
-void DrawList::Append(std::vector<Row> rows) {
-  if (rows.empty()) return;
+bool DrawList::Append(std::vector<Row> rows) {
+  if (rows.empty()) return false;
   beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + rows.size()) - 1);
   std::ranges::move(rows, std::back_inserter(rows_));
   endInsertRows();
+  return true;
 }
 
 int DrawList::rowCount(const QModelIndex& parent) const {

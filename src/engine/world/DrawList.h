@@ -19,8 +19,9 @@ class DrawList : public QAbstractListModel {
   DrawList();
   ~DrawList() override;
 
-  /// Brings the rows in line with the objects that show in an area of the view plane.
-  void Follow(const Object& root, const Bounds& area);
+  /// Brings the rows in line with the objects that show in an area of the view plane. Tells whether any row
+  /// came, went or changed.
+  bool Follow(const Object& root, const Bounds& area);
 
   int rowCount(const QModelIndex& parent) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -36,7 +37,7 @@ class DrawList : public QAbstractListModel {
     friend bool operator==(const Row&, const Row&) = default;
   };
 
-  void Append(std::vector<Row> rows);
+  bool Append(std::vector<Row> rows);
   void Collect(const Object& object, const Transform& parent, const Bounds& area, std::vector<Row>& rows);
   std::shared_ptr<QQuick3DGeometry> GeometryOf(const std::shared_ptr<const Mesh>& mesh, bool turned);
 

@@ -33,7 +33,8 @@ void Viewport::Present() {
   const bool zoomed = view_.scale != drawn_.scale || view_.size != drawn_.size;
   const Vec2 shift = Shift();
   const Vec2 margin = Margin();
-  if (zoomed || std::abs(shift.x) > margin.x || std::abs(shift.y) > margin.y) {
+  const bool moved = zoomed || std::abs(shift.x) > margin.x || std::abs(shift.y) > margin.y;
+  if (moved) {
     // The margin comes with the first pan, which draws the scene anew: a view that is never panned, such as
     // the city's at the start, draws no more than it shows.
     panned_ = panned_ || !zoomed;
@@ -42,10 +43,15 @@ void Viewport::Present() {
     Q_EMIT drawnViewChanged();
     Q_EMIT viewChanged();
   }
-  if (!std::exchange(stale_, false)) return;
-  const Vec2 reach = Margin() / drawn_.scale;
-  const Bounds area = drawn_.Area();
-  drawList_->Follow(root_, {area.min - reach, area.max + reach});
+  bool drawn = moved;
+  if (std::exchange(stale_, false)) {
+    const Vec2 reach = Margin() / drawn_.scale;
+    const Bounds area = drawn_.Area();
+    drawn = drawList_->Follow(root_, {area.min - reach, area.max + reach}) || drawn;
+  }
+  const bool wasMoving = Moving();
+  framesDrawn_ = drawn ? std::min(framesDrawn_ + 1, kMovingFrames) : 0;
+  if (Moving() != wasMoving) Q_EMIT movingChanged();
 }
 
 Vec2 Viewport::Margin() const {

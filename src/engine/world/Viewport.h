@@ -31,6 +31,9 @@ class Viewport : public game::ui::Node {
   Q_PROPERTY(QPointF margin READ MarginForQml NOTIFY drawnViewChanged)
   /// How far the picture is moved, in screen units, to show the view.
   Q_PROPERTY(QPointF shift READ ShiftForQml NOTIFY viewChanged)
+  /// Whether the scene has been drawn anew in each of the last few frames, as it is while something in sight
+  /// moves, and is likely to be in the next.
+  Q_PROPERTY(bool moving READ Moving NOTIFY movingChanged)
   Q_PROPERTY(float pitch READ Pitch CONSTANT)
   Q_PROPERTY(float yaw READ Yaw CONSTANT)
 
@@ -56,6 +59,7 @@ class Viewport : public game::ui::Node {
   const View& DrawnView() const { return drawn_; }
   /// In screen units on each side of the drawn view.
   Vec2 Margin() const;
+  bool Moving() const { return framesDrawn_ >= kMovingFrames; }
 
   /// Names the object that something flat, drawn over the scene at a point of the canvas, stands for.
   std::function<Object*(Vec2)> flatRaycaster;
@@ -63,6 +67,7 @@ class Viewport : public game::ui::Node {
  Q_SIGNALS:
   void viewChanged();
   void drawnViewChanged();
+  void movingChanged();
 
  private:
   void SetView(const View& view);
@@ -77,8 +82,13 @@ class Viewport : public game::ui::Node {
 
   View view_;
   View drawn_;
+  /// A pan out of the margin draws the scene anew in one frame, a zoom or a moving part in frame after frame.
+  static constexpr int kMovingFrames = 3;
+
   bool panned_ = false;
   bool stale_ = true;
+  /// The frames in a row, up to the last, that drew the scene anew.
+  int framesDrawn_ = 0;
   std::unique_ptr<DrawList> drawList_;
   Object root_;
   PointerRouter pointers_;

@@ -4,20 +4,26 @@ import Dawnport.Engine
 Widget {
     id: root
 
-    WorldView { id: world; anchors.fill: parent; control: root.ui.viewport; background: Theme.sea }
-    // Drawn as one picture (see Still) of the markers placed as the scene is drawn, moved with the scene's picture.
-    Still {
-        x: world.pixelShift.x / Theme.zoom
-        y: world.pixelShift.y / Theme.zoom
-        width: parent.width
-        height: parent.height
-        spill: world.pixelMargin.x / Theme.zoom
+    WorldView {
+        id: world
+        anchors.fill: parent
+        control: root.ui.viewport
+        background: Theme.sea
 
-        Widget {
-            control: root.ui.markers
+        // Placed as the scene is drawn, and drawn into the scene's picture; while the scene is drawn anew frame
+        // after frame, as it is while the oil rig pumps in sight, into a picture of their own.
+        Still {
+            width: world.width
+            height: world.height
+            spill: world.pixelMargin.x / Theme.zoom
+            apart: world.viewport?.moving ?? false
 
-            Layer { control: root.ui.overlays }
-            Layer { control: root.ui.arrows }
+            Widget {
+                control: root.ui.markers
+
+                Layer { control: root.ui.overlays }
+                Layer { control: root.ui.arrows }
+            }
         }
     }
 }
