@@ -39,34 +39,36 @@ View3D {
         vertexShader: "qrc:/shaders/Baked.vert"
         fragmentShader: "qrc:/shaders/Baked.frag"
     }
-    Component {
-        id: dotted
-
-        CustomMaterial {
-            property real dashes
-
-            shadingMode: CustomMaterial.Unshaded
-            cullMode: Material.NoCulling
-            vertexShader: "qrc:/shaders/Dotted.vert"
-            fragmentShader: "qrc:/shaders/Dotted.frag"
-        }
-    }
     Repeater3D {
         model: root.viewport?.models ?? null
 
+        // A model lives as long as its row, through the meshes that take it in turn, and an empty row hides it.
         Model {
             id: shown
 
             required property var model
             readonly property real dashes: model.dashes
 
+            visible: geometry !== null
             geometry: model.geometry
             position: model.position
             rotation: model.rotation
             scale: model.scale
-            materials: [dashes > 0 ? dotted.createObject(shown, { dashes }) as Material : baked]
+            materials: [dashes > 0 ? dotted : baked]
             castsShadows: false
             receivesShadows: false
+
+            // Its own, for its dashes are its own.
+            CustomMaterial {
+                id: dotted
+
+                readonly property real dashes: shown.dashes
+
+                shadingMode: CustomMaterial.Unshaded
+                cullMode: Material.NoCulling
+                vertexShader: "qrc:/shaders/Dotted.vert"
+                fragmentShader: "qrc:/shaders/Dotted.frag"
+            }
         }
     }
 }
