@@ -39,6 +39,18 @@ View3D {
         vertexShader: "qrc:/shaders/Baked.vert"
         fragmentShader: "qrc:/shaders/Baked.frag"
     }
+    Component {
+        id: dottedMaterial
+
+        CustomMaterial {
+            property real dashes
+
+            shadingMode: CustomMaterial.Unshaded
+            cullMode: Material.NoCulling
+            vertexShader: "qrc:/shaders/Dotted.vert"
+            fragmentShader: "qrc:/shaders/Dotted.frag"
+        }
+    }
     Repeater3D {
         model: root.viewport?.models ?? null
 
@@ -48,27 +60,28 @@ View3D {
 
             required property var model
             readonly property real dashes: model.dashes
+            // Its own, made when it first has dashes, which then follow its row's. Most models never do, and
+            // a material costs Quick 3D its own copy of the shaders.
+            property Material dotted: null
+
+            function needDotted() {
+                if (shown.dashes > 0 && !shown.dotted) {
+                    shown.dotted = dottedMaterial.createObject(shown, {
+                        dashes: Qt.binding(() => shown.dashes)
+                    }) as Material;
+                }
+            }
 
             visible: geometry !== null
             geometry: model.geometry
             position: model.position
             rotation: model.rotation
             scale: model.scale
-            materials: [dashes > 0 ? dotted : baked]
+            materials: [dashes > 0 && dotted ? dotted : baked]
             castsShadows: false
             receivesShadows: false
-
-            // Its own, for its dashes are its own.
-            CustomMaterial {
-                id: dotted
-
-                readonly property real dashes: shown.dashes
-
-                shadingMode: CustomMaterial.Unshaded
-                cullMode: Material.NoCulling
-                vertexShader: "qrc:/shaders/Dotted.vert"
-                fragmentShader: "qrc:/shaders/Dotted.frag"
-            }
+            onDashesChanged: needDotted()
+            Component.onCompleted: needDotted()
         }
     }
 }
