@@ -1,3 +1,4 @@
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <QSGTextureProvider>
 #include <QSignalSpy>
@@ -6,6 +7,7 @@
 #include "base/WallClock.h"
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
+#include "city/tools/DottedLine.h"
 #include "city/view/map/BuildItemByMap.h"
 #include "city/view/map/CityView.h"
 #include "engine/FrameClock.h"
@@ -88,6 +90,45 @@ TEST_F(CityOnDisplay, IsDrawnAtEveryZoom) {
     EXPECT_EQ(ColourOf(kEmptyPlot, {0, 0, -4.15f}), art::kLawn) << name;
     EXPECT_EQ(ColourOf(kLockedPlot, {3.2f, 0, 0.5f}), art::kWildGrass) << name;
   }
+}
+
+// A model keeps its material while its dashes change, and so its buffers and bindings in Quick 3D.
+TEST_F(CityOnDisplay, GivesADottedLineAMaterialThatFollowsItsDashes) {
+  ShowPlot(*this, 0);
+  world::Object& holder = MapMgr3D::GetLandByIdx(0)->GameObject().AddChild("line");
+  auto& line = holder.Add<DottedLine>();
+  line.PointList = {{0, 0, 0}, {0, 0, 3}};
+  line.CreatDottedLine();
+  world::Object& quad = *line.autoquads.at(0);
+  const QQuickItem* scene = VisibleItems(*Window().contentItem(), "QQuick3DViewport").at(0);
+  const auto dotted = [&] {
+    std::vector<QObject*> models;
+    for (QObject* model : scene->findChildren<QObject*>()) {
+      if (model->inherits("QQuick3DModel") && model->property("visible").toBool() &&
+          model->property("dashes").toFloat() > 0) {
+        models.push_back(model);
+      }
+    }
+    return models;
+  };
+  const auto materialOf = [](QObject* model) { return QQmlListReference(model, "materials").at(0); };
+
+  Settle();
+  ASSERT_EQ(dotted().size(), 1U);
+  QObject* model = dotted().at(0);
+  QObject* material = materialOf(model);
+  EXPECT_EQ(material->property("dashes").toFloat(), 30);
+  for (const float dashes : {12.f, 5.f}) {
+    quad.SetPropertyBlock({{"_Cnt", dashes}});
+    Settle();
+    EXPECT_THAT(dotted(), testing::ElementsAre(model)) << dashes;
+    EXPECT_EQ(materialOf(model), material) << dashes;
+    EXPECT_EQ(material->property("dashes").toFloat(), dashes);
+  }
+
+  holder.Destroy();
+  Settle();
+  EXPECT_THAT(dotted(), testing::IsEmpty());
 }
 
 TEST_F(CityOnDisplay, IsNotDrawnAgainWhileNothingInItMoves) {

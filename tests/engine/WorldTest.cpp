@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractItemModel>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <functional>
@@ -29,6 +30,17 @@ Object& AddTower(Object& parent, const std::string& name, Vec3 position, float h
   tower.SetPosition(position);
   tower.pickable = true;
   return tower;
+}
+
+QObject* GeometryAt(const QAbstractItemModel& models, int row) {
+  return models.index(row, 0).data(models.roleNames().key("geometry")).value<QObject*>();
+}
+
+/// The rows that show a mesh; the others are empty, kept for meshes to come.
+int RowsInUse(const QAbstractItemModel& models) {
+  int count = 0;
+  for (int row = 0; row < models.rowCount(); ++row) count += GeometryAt(models, row) != nullptr;
+  return count;
 }
 
 TEST(MeshPainter, ShowsTheNearestFaceAndOneShadeForOverlappingShadows) {
@@ -107,7 +119,7 @@ TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
   viewport.Present();
   const auto* models = viewport.property("models").value<QAbstractItemModel*>();
   const QSignalSpy changes(models, &QAbstractItemModel::dataChanged);
-  EXPECT_EQ(models->rowCount(), 1);
+  EXPECT_EQ(RowsInUse(*models), 1);
 
   unseen.SetRotation(Rotation::AboutX(10));
   viewport.Present();
@@ -119,7 +131,72 @@ TEST(Viewport, GivesTheRendererOnlyWhatIsInSight) {
 
   seen.Destroy();
   viewport.Present();
-  EXPECT_EQ(models->rowCount(), 0);
+  EXPECT_EQ(RowsInUse(*models), 0);
+}
+
+// A row is a model in Quick 3D, which costs it buffers and bindings that it keeps after the model has gone.
+TEST(Viewport, MakesNoMoreRowsForMeshesThatComeAndGoThanForOnce) {
+  Viewport viewport(nullptr, "viewport");
+  viewport.Resize({100, 100});
+  for (int i = 0; i < 4; ++i) AddTower(viewport.Root(), "street", kCameraAxes.right * (i * 2.f), 4);
+  for (int i = 0; i < 4; ++i) AddTower(viewport.Root(), "far away", kCameraAxes.right * (200 + i * 2.f), 4);
+  const auto* models = viewport.property("models").value<QAbstractItemModel*>();
+  int made = 0;
+  QObject::connect(models, &QAbstractItemModel::rowsInserted,
+                   [&made](const QModelIndex&, int first, int last) { made += last - first + 1; });
+  const auto panAwayAndBack = [&] {
+    viewport.Look({200, 0}, 5);
+    viewport.Present();
+    viewport.Look({}, 5);
+    viewport.Present();
+  };
+  const auto buildAndCancel = [&] {
+    Object& building = AddTower(viewport.Root(), "building", {}, 6);
+    viewport.Present();
+    building.Destroy();
+    viewport.Present();
+  };
+  using Again = std::pair<const char*, std::function<void()>>;
+  for (const auto& [what, again] : {Again{"panned away and back", panAwayAndBack},
+                                    Again{"a building built and cancelled", buildAndCancel}}) {
+    viewport.Look({}, 5);
+    viewport.Present();
+    again();
+    made = 0;
+    for (int i = 0; i < 5; ++i) again();
+    EXPECT_EQ(made, 0) << what;
+    EXPECT_EQ(RowsInUse(*models), 4) << what;
+  }
+}
+
+TEST(Viewport, HandsAGeometryOnWithoutLettingGoOfIt) {
+  Viewport viewport(nullptr, "viewport");
+  viewport.Resize({100, 100});
+  viewport.Look({}, 5);
+  Object& going = AddTower(viewport.Root(), "going", {}, 4);
+  viewport.Present();
+  const auto* models = viewport.property("models").value<QAbstractItemModel*>();
+  const QPointer<QObject> geometry = GeometryAt(*models, 0);
+
+  // Another object of the same mesh comes as the first goes: it gets the same geometry, in a row of its own,
+  // before the first row lets go of it.
+  Object& coming = viewport.Root().AddChild("coming", going.GetMesh());
+  coming.SetPosition({1, 0, 0});
+  going.Destroy();
+  std::vector<QObject*> seen;
+  QObject::connect(models, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row) seen.push_back(GeometryAt(*models, row));
+    EXPECT_EQ(GeometryAt(*models, 0), geometry.get()) << "the first row still has it";
+  });
+  viewport.Present();
+  EXPECT_THAT(seen, ElementsAre(geometry.get()));
+  EXPECT_EQ(GeometryAt(*models, 0), nullptr);
+
+  // And the next that comes takes the emptied row.
+  AddTower(viewport.Root(), "next", {-1, 0, 0}, 8);
+  viewport.Present();
+  EXPECT_EQ(models->rowCount(), 2);
+  EXPECT_EQ(RowsInUse(*models), 2);
 }
 
 // A view of 100 by 100 at 5 a metre has a margin of 12.5 on each side, 2.5 metres, once it has been panned.
@@ -142,7 +219,7 @@ TEST(Viewport, MovesTheDrawnPictureUntilTheViewLeavesItsMargin) {
     viewport.Look({}, 5);
     viewport.Present();
     const auto* models = viewport.property("models").value<QAbstractItemModel*>();
-    ASSERT_EQ(models->rowCount(), 0) << c.what;
+    ASSERT_EQ(RowsInUse(*models), 0) << c.what;
     ASSERT_EQ(viewport.property("margin").toPointF(), QPointF()) << c.what;
     viewport.Look({100, 0}, 5);
     viewport.Present();
@@ -150,7 +227,7 @@ TEST(Viewport, MovesTheDrawnPictureUntilTheViewLeavesItsMargin) {
     viewport.Present();
     const View before = viewport.GetView();
     ASSERT_EQ(viewport.DrawnView(), before) << c.what;
-    ASSERT_EQ(models->rowCount(), 1) << c.what;
+    ASSERT_EQ(RowsInUse(*models), 1) << c.what;
     const QSignalSpy redrawn(&viewport, &Viewport::drawnViewChanged);
 
     viewport.Look(c.centre, c.scale);
@@ -224,7 +301,7 @@ TEST(Viewport, DrawsOnlyThePiecesInSightOfAMeshThatSpreadsFar) {
   viewport.Look({}, 5);
   for (const auto& piece : pieces) viewport.Root().AddChild("piece", piece);
   viewport.Present();
-  EXPECT_THAT(viewport.property("models").value<QAbstractItemModel*>()->rowCount(),
+  EXPECT_THAT(RowsInUse(*viewport.property("models").value<QAbstractItemModel*>()),
               testing::AllOf(testing::Ge(1), testing::Le(2)));
 }
 

@@ -4,6 +4,8 @@
 #include <QQuaternion>
 #include <QQuick3DGeometry>
 
+#include <unordered_map>
+
 #include "engine/world/Projection.h"
 
 namespace game::world {
@@ -49,7 +51,7 @@ std::shared_ptr<QQuick3DGeometry> MakeGeometry(const Mesh& mesh, bool turned) {
   if (indices.empty()) return nullptr;
 
   using Attribute = QQuick3DGeometry::Attribute;
-  // The models that use it are deleted between frames, and must go first.
+  // A model that lets go of it may still be drawing it this frame.
   std::shared_ptr<QQuick3DGeometry> geometry(new QQuick3DGeometry,
                                              [](QObject* unused) { unused->deleteLater(); });
   geometry->setStride(sizeof(Vertex));
@@ -79,34 +81,63 @@ DrawList::~DrawList() = default;
 bool DrawList::Follow(const Object& root, const Bounds& area) {
   std::vector<Row> wanted;
   Collect(root, {}, area, wanted);
-  const auto sameModel = [](const Row& row) {
-    return [&row](const Row& other) { return other.id == row.id && other.geometry == row.geometry; };
-  };
-  // New rows come before old ones go, so that a geometry that both use is never left without a model.
+  // An object has one row at most.
+  std::unordered_map<std::uint64_t, std::size_t> wantedById;
+  for (std::size_t i = 0; i < wanted.size(); ++i) wantedById.emplace(wanted[i].id, i);
+
+  // The rows that keep their mesh follow their object; the others are emptied, but only once the newcomers
+  // are in, so that a geometry that both use is never left without a model. A newcomer takes a row that an
+  // earlier call emptied, or a new one.
+  bool changed = false;
+  std::vector<bool> placed(wanted.size());
+  std::vector<std::size_t> going;
+  std::vector<std::size_t> empty;
+  for (std::size_t at = 0; at < rows_.size(); ++at) {
+    const Row& row = rows_[at];
+    if (!row.geometry) {
+      empty.push_back(at);
+      continue;
+    }
+    const auto found = wantedById.find(row.id);
+    if (found == wantedById.end() || wanted[found->second].geometry != row.geometry) {
+      going.push_back(at);
+      continue;
+    }
+    placed[found->second] = true;
+    changed = Put(at, std::move(wanted[found->second])) || changed;
+  }
+  auto free = empty.begin();
   std::vector<Row> added;
-  std::ranges::copy_if(wanted, std::back_inserter(added),
-                       [&](const Row& row) { return std::ranges::none_of(rows_, sameModel(row)); });
-  bool changed = Append(std::move(added));
-  for (int i = static_cast<int>(rows_.size()) - 1; i >= 0; --i) {
-    const auto kept = std::ranges::find_if(wanted, sameModel(rows_[i]));
-    if (kept == wanted.end()) {
-      beginRemoveRows({}, i, i);
-      rows_.erase(rows_.begin() + i);
-      endRemoveRows();
-      changed = true;
-    } else if (std::exchange(rows_[i], *kept) != *kept) {
-      Q_EMIT dataChanged(index(i), index(i));
-      changed = true;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (placed[i]) continue;
+    if (free != empty.end()) {
+      changed = Put(*free++, std::move(wanted[i])) || changed;
+    } else {
+      added.push_back(std::move(wanted[i]));
     }
   }
+  if (!added.empty()) {
+    beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + added.size()) - 1);
+    std::ranges::move(added, std::back_inserter(rows_));
+    endInsertRows();
+    changed = true;
+  }
+  // What is emptied keeps its place and dashes: they are the model's, until a newcomer brings its own.
+  for (const std::size_t at : going) {
+    Row emptied = rows_[at];
+    emptied.id = 0;
+    emptied.geometry = nullptr;
+    changed = Put(at, std::move(emptied)) || changed;
+  }
+  if (!going.empty()) std::erase_if(geometries_, [](const auto& known) { return known.second.expired(); });
   return changed;
 }
 
-bool DrawList::Append(std::vector<Row> rows) {
-  if (rows.empty()) return false;
-  beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + rows.size()) - 1);
-  std::ranges::move(rows, std::back_inserter(rows_));
-  endInsertRows();
+bool DrawList::Put(std::size_t at, Row row) {
+  const Row before = std::exchange(rows_[at], std::move(row));
+  if (before == rows_[at]) return false;
+  const QModelIndex changed = index(static_cast<int>(at));
+  Q_EMIT dataChanged(changed, changed);
   return true;
 }
 

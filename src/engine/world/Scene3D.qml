@@ -40,7 +40,7 @@ View3D {
         fragmentShader: "qrc:/shaders/Baked.frag"
     }
     Component {
-        id: dotted
+        id: dottedMaterial
 
         CustomMaterial {
             property real dashes
@@ -54,19 +54,34 @@ View3D {
     Repeater3D {
         model: root.viewport?.models ?? null
 
+        // A model lives as long as its row, through the meshes that take it in turn, and an empty row hides it.
         Model {
             id: shown
 
             required property var model
             readonly property real dashes: model.dashes
+            // Its own, made when it first has dashes, which then follow its row's. Most models never do, and
+            // a material costs Quick 3D its own copy of the shaders.
+            property Material dotted: null
 
+            function needDotted() {
+                if (shown.dashes > 0 && !shown.dotted) {
+                    shown.dotted = dottedMaterial.createObject(shown, {
+                        dashes: Qt.binding(() => shown.dashes)
+                    }) as Material;
+                }
+            }
+
+            visible: geometry !== null
             geometry: model.geometry
             position: model.position
             rotation: model.rotation
             scale: model.scale
-            materials: [dashes > 0 ? dotted.createObject(shown, { dashes }) as Material : baked]
+            materials: [dashes > 0 && dotted ? dotted : baked]
             castsShadows: false
             receivesShadows: false
+            onDashesChanged: needDotted()
+            Component.onCompleted: needDotted()
         }
     }
 }
