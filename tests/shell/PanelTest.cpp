@@ -156,6 +156,36 @@ TEST_F(Dialogs, AChoiceClosesTheBoxThenRuns) {
   EXPECT_TRUE(ranAfterClosing);
 }
 
+// A window shown again with fewer rows in a strip, and later with more, takes the items of the rows that went
+// for those that come; meanwhile they show nothing and take no room.
+TEST_F(Dialogs, AStripKeepsTheItemsOfRowsThatGoForThoseThatCome) {
+  const auto itemOf = [](const ui::Node& control) {
+    return control.Placements().empty() ? nullptr : dynamic_cast<QQuickItem*>(control.Placements().front());
+  };
+  auto& box = UIPanel::Open<ChoiceBoxPanel>();
+  box.InitShow({{"土地管理", {}}, {"新建建筑", {}}, {"拆除建筑", {}}});
+  Settle();
+  const QPointer<QQuickItem> third = itemOf(*box.items.Rows().at(2));
+  ASSERT_TRUE(third);
+  const double height = itemOf(box.items)->height();
+
+  box.InitShow({{"搬迁建筑", {}}});
+  Settle();
+  EXPECT_TRUE(Shows("搬迁建筑"));
+  EXPECT_FALSE(Shows("新建建筑") || Shows("拆除建筑"));
+  EXPECT_LT(itemOf(box.items)->height(), height / 2);
+
+  bool ran = false;
+  box.InitShow({{"搬迁建筑", {}}, {"升级建筑", {}}, {"出租建筑", {kStatic, [&] { ran = true; }}}});
+  Settle();
+  const std::vector<Vbutton*>& rows = box.items.Rows();
+  EXPECT_EQ(itemOf(*rows.at(2)), third.data());
+  EXPECT_EQ(itemOf(box.items)->height(), height);
+  EXPECT_GT(rows.at(2)->Rect()->top(), rows.at(1)->Rect()->bottom() - 1);
+  TapText("出租建筑");
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(Dialogs, TheToastStackShowsOneMorePerFrameAndKeepsFour) {
   for (const char* text : {"一", "", "二", "三", "四", "五"}) GM::ShowInfo(text);
   Step(4 * kFrame);

@@ -10,7 +10,8 @@ namespace game::ui {
 
 class List::RowModel : public QAbstractListModel {
  public:
-  explicit RowModel(const List& list) : list_(list), count_(list.Count()) {}
+  RowModel(const List& list, bool keepsItems)
+      : list_(list), keepsItems_(keepsItems), count_(list.Count()), filled_(count_) {}
 
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
   QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
@@ -24,7 +25,9 @@ class List::RowModel : public QAbstractListModel {
   // they are. A reset would throw the items away and jump to the top.
   void FollowRows() {
     const int count = list_.Count();
-    if (count < count_) {
+    if (keepsItems_) {
+      KeepItems(count);
+    } else if (count < count_) {
       beginRemoveRows({}, count, count_ - 1);
       count_ = count;
       endRemoveRows();
@@ -36,14 +39,32 @@ class List::RowModel : public QAbstractListModel {
   }
 
  private:
+  // The model never shrinks: the items past the rows lose their row, and the next rows to come take them
+  // over, which costs far less than making them anew.
+  void KeepItems(int count) {
+    const int first = std::min(count, filled_);
+    const int last = std::min(std::max(count, filled_), count_);
+    filled_ = count;
+    if (first < last) Q_EMIT dataChanged(index(first), index(last - 1));
+    if (count > count_) {
+      beginInsertRows({}, count_, count - 1);
+      count_ = count;
+      endInsertRows();
+    }
+  }
+
   const List& list_;
+  const bool keepsItems_;
   int count_;
+  /// How many of the model's rows hold one of the list's, when the model keeps items.
+  int filled_;
 };
 
 List::List(Node* parent, std::string name) : Node(parent, std::move(name)) {}
 
 List::~List() {
   model_.reset();
+  keptModel_.reset();
   while (!rows_.empty()) rows_.pop_back();
 }
 
@@ -60,6 +81,7 @@ void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
   for (auto& row : added) rows_.push_back(std::move(row));
   for (auto row = rows_.begin() + kept; row != rows_.end(); ++row) Activate(**row);
   if (model_) model_->FollowRows();
+  if (keptModel_) keptModel_->FollowRows();
   if (Count() != before) Q_EMIT countChanged();
 }
 
@@ -68,8 +90,13 @@ void List::SetContentSize(QSizeF size) {
 }
 
 QAbstractItemModel* List::Model() {
-  if (!model_) model_ = std::make_unique<RowModel>(*this);
+  if (!model_) model_ = std::make_unique<RowModel>(*this, false);
   return model_.get();
+}
+
+QAbstractItemModel* List::KeptModel() {
+  if (!keptModel_) keptModel_ = std::make_unique<RowModel>(*this, true);
+  return keptModel_.get();
 }
 
 }  // namespace game::ui

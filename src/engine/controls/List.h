@@ -16,6 +16,9 @@ class List : public game::ui::Node {
   QML_NAMED_ELEMENT(ListControl)
   QML_UNCREATABLE("Views own their controls")
   Q_PROPERTY(QAbstractItemModel* rows READ Model CONSTANT)
+  // The rows for a template that makes an item of every row: when rows go, their items stay for the rows that
+  // come later, with a null row and hidden in the meantime.
+  Q_PROPERTY(QAbstractItemModel* keptRows READ KeptModel CONSTANT)
   Q_PROPERTY(int count READ Count NOTIFY countChanged)
   Q_PROPERTY(QSizeF contentSize READ ContentSize NOTIFY contentSizeChanged)
 
@@ -47,9 +50,11 @@ class List : public game::ui::Node {
   class RowModel;
 
   QAbstractItemModel* Model();
+  QAbstractItemModel* KeptModel();
 
   std::vector<std::unique_ptr<Node>> rows_;
   std::unique_ptr<RowModel> model_;
+  std::unique_ptr<RowModel> keptModel_;
   QSizeF contentSize_{0, 0};
 };
 

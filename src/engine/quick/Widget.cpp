@@ -127,6 +127,8 @@ void Widget::SetControl(Node* control) {
     control_->RemovePlacement(this);
     control_->disconnect(this);
   }
+  // One that loses its control, as the item that a list keeps for a later row does, shows nothing of it.
+  if (control_ && !control) setVisible(false);
   control_ = control;
   names_ = {};
   if (control) {

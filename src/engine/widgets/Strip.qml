@@ -3,14 +3,17 @@ import Dawnport.Engine
 
 // A short list that does not scroll: all its rows are made, `columns` to a line, and it takes their size.
 // The rows are made when the strip is first shown, so that a strip in a hidden part of a window, such as the
-// stars of a goods card that shows none, costs nothing at the window's opening.
+// stars of a goods card that shows none, costs nothing at the window's opening. The items of rows that go
+// stay, hidden without a row, for the rows that come later: a window that shows a shop of three goods and then one of nine
+// makes the six items only once.
 Widget {
     id: root
 
     property alias delegate: repeater.delegate
     property alias spacing: grid.spacing
     property int columns: 1
-    readonly property alias count: repeater.count
+    readonly property ListControl list: control as ListControl
+    readonly property int count: root.shown ? root.list?.count ?? 0 : 0
     // The width of a row when the rows share the strip's; a row's template reads it as parent.cellWidth.
     readonly property alias cellWidth: grid.cellWidth
     property bool shown: false
@@ -33,8 +36,13 @@ Widget {
         // every new height went up through the list that holds it.
         Repeater {
             id: repeater
-            model: root.shown ? (root.control as ListControl)?.rows ?? null : null
+            model: root.shown ? root.list?.keptRows ?? null : null
             onCountChanged: grid.forceLayout()
         }
+    }
+    // Kept items that are shown or hidden again change no count of the repeater's.
+    Connections {
+        target: root.list
+        function onCountChanged() { grid.forceLayout() }
     }
 }
