@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <unordered_map>
@@ -31,8 +32,14 @@ constexpr unsigned kMostPainters = 4;
 constexpr int kPainterRest = 1000;
 
 struct Entry {
+  /// Null for a downloaded picture, which cannot be painted anew and so is kept whole.
   std::function<QImage()> paint;
+  /// As painted, until it is shown: then at the largest size it has been shown at, but no smaller than half.
   QImage image;
+  /// The size it is painted at, which stays its size however small it is kept.
+  QSize size;
+  /// The largest size it has been asked for.
+  QSize shown;
   bool anyThread = false;
   /// The image while it is painted beside the main thread; its first showing waits for it.
   std::shared_future<QImage> painting;
@@ -91,17 +98,20 @@ QImage PaintStar(const QColor& color) {
 std::unordered_map<std::string, Entry> BuiltInPictures() {
   std::unordered_map<std::string, Entry> entries;
   // Painted with QPainter on an image alone, which any thread may do.
-  entries[""] = {[] { return PaintGlyph("Material Icons", "image", QColor(0x8E9AAE)); }, {}, true};
-  entries["Images/lumo/other/star1"] = {[] { return PaintStar(QColor(0xFFC933)); }, {}, true};
-  entries["Images/lumo/other/star2"] = {[] { return PaintStar(QColor(0xF7705F)); }, {}, true};
+  entries[""] = {.paint = [] { return PaintGlyph("Material Icons", "image", QColor(0x8E9AAE)); },
+                 .anyThread = true};
+  entries["Images/lumo/other/star1"] = {.paint = [] { return PaintStar(QColor(0xFFC933)); },
+                                        .anyThread = true};
+  entries["Images/lumo/other/star2"] = {.paint = [] { return PaintStar(QColor(0xF7705F)); },
+                                        .anyThread = true};
   for (const QFileInfo& list : QDir(":/pictures").entryInfoList(QDir::Files)) {
     QFile file(list.filePath());
     file.open(QIODevice::ReadOnly);
     for (const std::string& line : Split(file.readAll().toStdString(), "\n")) {
       const size_t gap = line.find(' ');
       if (line.starts_with('#') || gap == std::string::npos) continue;
-      entries[line.substr(0, gap)] = {
-          [glyph = line.substr(gap)] { return PaintEmoji(Trim(glyph)); }, {}, true};
+      entries[line.substr(0, gap)] = {.paint = [glyph = line.substr(gap)] { return PaintEmoji(Trim(glyph)); },
+                                      .anyThread = true};
     }
   }
   return entries;
@@ -112,10 +122,35 @@ std::unordered_map<std::string, Entry>& Entries() {
   return entries;
 }
 
+Entry& EntryOf(const Sprite& sprite) { return Entries().at(Find(sprite.Path()).Path()); }
+
+/// Gives the entry its pixels, as painted, when it has none.
+void Paint(Entry& entry) {
+  if (!entry.image.isNull()) return;
+  if (entry.painting.valid()) entry.image = std::exchange(entry.painting, {}).get();
+  if (entry.image.isNull()) entry.image = entry.paint();
+  entry.size = entry.image.size();
+}
+
+QImage Scaled(const QImage& image, const QSize& size) {
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// A painting of `painted` pixels scaled down to fit `requested`, never up. A side of no length is not asked
+/// for, as Qt asks for a picture that keeps its shape by one side; whole when neither is.
+QSize Fitted(const QSize& painted, const QSize& requested) {
+  if (requested.width() <= 0 && requested.height() <= 0) return painted;
+  constexpr int kAnyLength = std::numeric_limits<int>::max();
+  const QSize box(requested.width() > 0 ? requested.width() : kAnyLength,
+                  requested.height() > 0 ? requested.height() : kAnyLength);
+  const QSize fitted = painted.scaled(box, Qt::KeepAspectRatio);
+  return fitted.width() >= painted.width() || fitted.isEmpty() ? painted : fitted;
+}
+
 }  // namespace
 
 void Define(const std::string& path, std::function<QImage()> paint, Painting painting) {
-  Entries()[path] = {std::move(paint), {}, painting == Painting::OnAnyThread};
+  Entries()[path] = {.paint = std::move(paint), .anyThread = painting == Painting::OnAnyThread};
 }
 
 Sprite Find(const std::string& path) { return Entries().contains(path) ? Sprite(path) : Sprite(); }
@@ -131,23 +166,46 @@ Sprite Decode(const std::string& path, std::string_view bytes) {
   }
   const QImage image = reader.read();
   if (image.isNull()) return {};
-  Entry& entry = Entries()[path];
-  entry.image = image;
-  entry.painting = {};
+  Entries()[path] = {.image = image, .size = image.size()};
   return Sprite(path);
 }
 
 QImage ImageOf(const Sprite& sprite) {
-  Entry& entry = Entries().at(Find(sprite.Path()).Path());
-  if (entry.image.isNull() && entry.painting.valid()) entry.image = std::exchange(entry.painting, {}).get();
-  if (entry.image.isNull()) entry.image = entry.paint();
+  Entry& entry = EntryOf(sprite);
+  Paint(entry);
   return entry.image;
+}
+
+QSize SizeOf(const Sprite& sprite) {
+  Entry& entry = EntryOf(sprite);
+  Paint(entry);
+  return entry.size;
+}
+
+QImage ImageAt(const Sprite& sprite, const QSize& size) {
+  Entry& entry = EntryOf(sprite);
+  Paint(entry);
+  const QSize fitted = Fitted(entry.size, size);
+  // Kept smaller than it is now asked for: painted anew, as it was first.
+  if (fitted.width() > entry.image.width() || fitted.height() > entry.image.height()) {
+    entry.image = {};
+    Paint(entry);
+  }
+  if (fitted.width() > entry.shown.width()) entry.shown = fitted;
+  // A picture is kept for as long as the game runs, and as large as it is shown and no larger, but for a
+  // floor of half its painted size: the painting takes four to ten times the room of a picture in a list, and
+  // the few sizes that lists and cards show it at come from the half without painting it anew.
+  if (entry.paint) {
+    const QSize kept = Fitted(entry.size, entry.shown.expandedTo(entry.size / 2));
+    if (kept.width() < entry.image.width()) entry.image = Scaled(entry.image, kept);
+  }
+  return fitted == entry.image.size() ? entry.image : Scaled(entry.image, fitted);
 }
 
 void Prepare(const std::vector<Sprite>& sprites) {
   std::vector<Entry*> unpainted;
   for (const Sprite& sprite : sprites) {
-    Entry& entry = Entries().at(Find(sprite.Path()).Path());
+    Entry& entry = EntryOf(sprite);
     if (entry.image.isNull() && entry.anyThread && !entry.painting.valid() &&
         std::ranges::find(unpainted, &entry) == unpainted.end()) {
       unpainted.push_back(&entry);
@@ -174,7 +232,8 @@ Sprite Emoji(std::string_view glyph) {
   // Neither the paths of the lists nor those of downloads hold a colon: none of them names an emoji.
   std::string path = "emoji:" + std::string(glyph);
   const auto [entry, added] = Entries().try_emplace(path);
-  if (added) entry->second = {[glyph = std::string(glyph)] { return PaintEmoji(glyph); }, {}, true};
+  if (added)
+    entry->second = {.paint = [glyph = std::string(glyph)] { return PaintEmoji(glyph); }, .anyThread = true};
   return Sprite(std::move(path));
 }
 

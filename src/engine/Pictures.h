@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 
 class QImage;
+class QSize;
 
 /// Every picture of the game, by path. A path is only ever a key here, never a file name, so a name from the
 /// server cannot reach outside. The lists in resources/pictures/ give the paths that are drawn from emoji.
@@ -16,7 +17,7 @@ namespace game::ui::Pictures {
 /// Whether a picture's painting may run beside the main thread, as painting on an image alone may.
 enum class Painting { OnMainThread, OnAnyThread };
 
-/// The picture is painted when it is first shown, and kept.
+/// The picture is painted when it is first shown, and kept, no larger than it is shown.
 void Define(const std::string& path, std::function<QImage()> paint,
             Painting painting = Painting::OnMainThread);
 
@@ -26,8 +27,17 @@ Sprite Find(const std::string& path);
 /// Keeps a downloaded picture under `path`. No picture when the bytes are not one, or it is absurdly large.
 Sprite Decode(const std::string& path, std::string_view bytes);
 
-/// The pixels; those of the neutral picture for no picture.
+/// The pixels, at any size: as painted, or as the largest size the picture has been shown at. Those of the
+/// neutral picture for no picture.
 QImage ImageOf(const Sprite& sprite);
+
+/// The size the picture is painted at, however small it is kept.
+QSize SizeOf(const Sprite& sprite);
+
+/// The picture scaled down, keeping its shape, to fit `size`, and never up; whole for an empty size. It is
+/// kept at the largest size it has been asked for, or at half its painted size if that is larger, and painted
+/// anew when it is asked for larger than it is kept.
+QImage ImageAt(const Sprite& sprite, const QSize& size);
 
 /// Starts painting, side by side and beside the main thread, those of the pictures that are not painted yet,
 /// for a window that is about to show them all: one after another, as each is first shown, they made a

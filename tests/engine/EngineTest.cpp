@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <QBuffer>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -142,6 +143,46 @@ TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
   EXPECT_EQ(ui::Pictures::ImageOf(sprites[5]), ui::Pictures::PaintEmoji("🧀"));
   ui::Pictures::ImageOf(sprites.back());
   EXPECT_EQ(painted, 1);
+}
+
+// A painted picture is kept at the largest size it has been shown at, or half its painting if that is larger,
+// keeps its painted size, and is painted anew only when it is asked for larger than it is kept. A downloaded
+// one, which cannot be painted anew, is kept whole.
+TEST_F(Engine, APictureIsKeptNoLargerThanItIsShown) {
+  int painted = 0;
+  ui::Pictures::Define("test/counted", [&painted] {
+    ++painted;
+    return ui::Pictures::PaintEmoji("🍎");
+  });
+  const Sprite sprite("test/counted");
+  struct Case {
+    QSize asked, given, kept;
+    int paintings;
+  };
+  for (const auto& [asked, given, kept, paintings] : {
+           Case{{40, 40}, {40, 40}, {68, 68}, 1},
+           Case{{0, 50}, {50, 50}, {68, 68}, 1},
+           Case{{90, 45}, {45, 45}, {68, 68}, 1},
+           Case{{100, 100}, {100, 100}, {100, 100}, 2},
+           Case{{80, 80}, {80, 80}, {100, 100}, 2},
+           Case{{}, {136, 136}, {136, 136}, 3},
+           Case{{500, 500}, {136, 136}, {136, 136}, 3},
+           Case{{40, 40}, {40, 40}, {136, 136}, 3},
+       }) {
+    EXPECT_EQ(ui::Pictures::ImageAt(sprite, asked).size(), given) << asked.width() << "x" << asked.height();
+    EXPECT_EQ(ui::Pictures::ImageOf(sprite).size(), kept) << asked.width() << "x" << asked.height();
+    EXPECT_EQ(painted, paintings) << asked.width() << "x" << asked.height();
+    EXPECT_EQ(ui::Pictures::SizeOf(sprite), QSize(136, 136));
+  }
+
+  QImage wide(200, 100, QImage::Format_ARGB32);
+  wide.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  wide.save(&buffer, "PNG");
+  const Sprite downloaded = ui::Pictures::Decode("test/downloaded", png.toStdString());
+  EXPECT_EQ(ui::Pictures::ImageAt(downloaded, {50, 50}).size(), QSize(50, 25));
+  EXPECT_EQ(ui::Pictures::ImageOf(downloaded).size(), QSize(200, 100));
 }
 
 TEST_F(Engine, APictureThatFailsBesideTheMainThreadFailsAgainWhereItIsShown) {
@@ -469,6 +510,9 @@ TEST_F(Engine, AnEmojiThatTemplatesShowIsPaintedOnceAndKept) {
   auto* const provider = static_cast<QQuickImageProvider*>(engine.imageProvider("emoji"));
   const QString grapes = QString::fromLatin1(QUrl::toPercentEncoding("🍇"));
   QSize size;
+  const QImage unsized = provider->requestImage(grapes, &size, {0, 0});
+  EXPECT_LT(unsized.width(), size.width())
+      << "an item not laid out yet is given the picture as kept, not whole";
   const QImage shown = provider->requestImage(grapes, &size, {});
   EXPECT_EQ(shown, ui::Pictures::PaintEmoji("🍇"));
   EXPECT_EQ(provider->requestImage(grapes, &size, {}).cacheKey(), shown.cacheKey()) << "painted again";

@@ -13,7 +13,7 @@ void Image::Set(Sprite sprite) {
 }
 
 void Image::UseNativeSize() {
-  if (sprite_ && Assign(size_, QSizeF(Pictures::ImageOf(sprite_).size()))) Q_EMIT pictureChanged();
+  if (sprite_ && Assign(size_, QSizeF(Pictures::SizeOf(sprite_)))) Q_EMIT pictureChanged();
 }
 
 double Image::alphaAt(double across, double down) const {

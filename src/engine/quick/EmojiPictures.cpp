@@ -39,10 +39,10 @@ QString EmojiPictures::source(const QString& glyph) {
   return "image://emoji/" + QString::fromLatin1(QUrl::toPercentEncoding(glyph));
 }
 
-QImage EmojiPictures::ImageOf(const std::string& glyph) {
+Sprite EmojiPictures::SpriteOf(const std::string& glyph) {
   // One left alone is painted here, as it is loaded.
   PrepareNamed();
-  return Pictures::ImageOf(Pictures::Emoji(glyph));
+  return Pictures::Emoji(glyph);
 }
 
 }  // namespace game::ui

@@ -5,7 +5,7 @@
 
 #include <string>
 
-class QImage;
+#include "engine/Sprite.h"
 
 namespace game::ui {
 
@@ -23,8 +23,8 @@ class EmojiPictures : public QObject {
   /// The address of the emoji's picture, which is about to be loaded.
   Q_INVOKABLE QString source(const QString& glyph);
 
-  /// The pixels, for the picture provider.
-  static QImage ImageOf(const std::string& glyph);
+  /// The picture, for the picture provider.
+  static Sprite SpriteOf(const std::string& glyph);
 };
 
 }  // namespace game::ui

@@ -38,19 +38,21 @@ constexpr int kGlyphsMade = 2;
 
 class PictureProvider : public QQuickImageProvider {
  public:
-  using Source = QImage (*)(const std::string&);
+  using Source = Sprite (*)(const std::string&);
 
   explicit PictureProvider(Source source) : QQuickImageProvider(Image), source_(source) {}
 
   /// Scaled down to fit the size asked for, when one is asked for and it is smaller; never up.
   QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
     QImage image;
-    Guarded([&] { image = source_(QByteArray::fromPercentEncoding(id.toUtf8()).toStdString()); });
-    *size = image.size();
-    if (requested.width() <= 0 || requested.height() <= 0 || image.isNull()) return image;
-    const QSize fitted = image.size().scaled(requested, Qt::KeepAspectRatio);
-    if (fitted.width() >= image.width() || fitted.isEmpty()) return image;
-    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Guarded([&] {
+      const Sprite sprite = source_(QByteArray::fromPercentEncoding(id.toUtf8()).toStdString());
+      // An item asks at no size before it is laid out in a window, and again at its size after: it is given
+      // the picture as kept, which that asking neither paints anew nor keeps larger.
+      image = requested == QSize(0, 0) ? Pictures::ImageOf(sprite) : Pictures::ImageAt(sprite, requested);
+      *size = Pictures::SizeOf(sprite);
+    });
+    return image;
   }
 
  private:
@@ -65,7 +67,7 @@ QString Characters() {
   return QString::fromUtf8(file.readAll());
 }
 
-QImage PictureAt(const std::string& path) { return Pictures::ImageOf(Sprite(path)); }
+Sprite PictureAt(const std::string& path) { return Sprite(path); }
 
 /// Adds the game's text face in both weights, made while building, once. The font database reads it where it
 /// lies in the program, and every thread that draws text shares it.
@@ -97,7 +99,7 @@ Stage::Stage() {
   QGuiApplication::setFont(TextFont());
   engine()->addImportPath(":/");
   engine()->addImageProvider("picture", new PictureProvider(&PictureAt));
-  engine()->addImageProvider("emoji", new PictureProvider(&EmojiPictures::ImageOf));
+  engine()->addImageProvider("emoji", new PictureProvider(&EmojiPictures::SpriteOf));
 
   setResizeMode(SizeRootObjectToView);
   setMinimumSize(kSmallestWindow);
