@@ -111,11 +111,7 @@ class Widget::Shift : public QQuickTransform, public Owner {
   Task resting_;
 };
 
-Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {
-  connect(this, &QQuickItem::visibleChanged, this, [this] {
-    if (control_ && isVisible()) FollowPose();
-  });
-}
+Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {}
 
 Widget::~Widget() {
   if (control_) control_->RemovePlacement(this);
@@ -168,6 +164,13 @@ QJSValue Widget::Names() {
     if (control_) CollectNames(*control_, *engine, names_);
   }
   return names_;
+}
+
+// Followed here rather than by a connection to visibleChanged: a connection would give every widget a table
+// of its signals' receivers, some hundreds of bytes each, kept with the windows that are closed.
+void Widget::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue && control_) FollowPose();
 }
 
 void Widget::FollowPose() {

@@ -38,6 +38,8 @@ class Widget : public QQuickItem, public Placement {
   void controlChanged();
 
  protected:
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
   /// Makes the template of `view` as a child item; null, with a logged error, when that fails.
   QQuickItem* Instantiate(View& view);
 
