@@ -119,17 +119,12 @@ Widget::~Widget() {
 
 void Widget::SetControl(Node* control) {
   if (control == control_) return;
-  if (control_) {
-    control_->RemovePlacement(this);
-    control_->disconnect(this);
-  }
+  if (control_) control_->RemovePlacement(this);
   control_ = control;
   names_ = {};
   if (control) {
     control->AddPlacement(this);
-    connect(control, &Node::activeChanged, this, [this] { setVisible(control_->IsActiveSelf()); });
-    connect(control, &Node::poseChanged, this, &Widget::FollowPose);
-    setVisible(control->IsActiveSelf());
+    FollowActive();
     FollowPose();
   }
   Q_EMIT controlChanged();
@@ -172,6 +167,8 @@ void Widget::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
   if (change == ItemVisibleHasChanged && value.boolValue && control_) FollowPose();
 }
+
+void Widget::FollowActive() { setVisible(control_->IsActiveSelf()); }
 
 void Widget::FollowPose() {
   // A control that is never animated leaves scale and opacity to the template.

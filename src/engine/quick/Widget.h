@@ -47,7 +47,8 @@ class Widget : public QQuickItem, public Placement {
   class Shift;
 
   QJSValue Names();
-  void FollowPose();
+  void FollowActive() override;
+  void FollowPose() override;
   Q_SLOT void RefuseHover();
 
   QPointer<Node> control_;
