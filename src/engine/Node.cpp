@@ -30,7 +30,15 @@ Node* Node::Find(std::string_view path) const {
 void Node::SetActive(bool active) {
   if (!Assign(activeSelf_, active)) return;
   Q_EMIT activeChanged();
+  TellPlacements(&Placement::FollowActive);
   Refresh();
+}
+
+void Node::TellPlacements(void (Placement::*hook)()) {
+  const std::vector<Placement*> told = placements_;
+  for (Placement* placement : told) {
+    if (std::ranges::find(placements_, placement) != placements_.end()) (placement->*hook)();
+  }
 }
 
 bool Node::AcceptsInput() const {
@@ -44,16 +52,21 @@ void Node::SetColor(std::optional<Color> color) {
   if (Assign(color_, color)) Q_EMIT colorChanged();
 }
 
+void Node::PoseChanged() {
+  Q_EMIT poseChanged();
+  TellPlacements(&Placement::FollowPose);
+}
+
 void Node::SetScale(float scale) {
-  if (Assign(scale_, scale)) Q_EMIT poseChanged();
+  if (Assign(scale_, scale)) PoseChanged();
 }
 
 void Node::SetOpacity(float opacity) {
-  if (Assign(opacity_, std::clamp(opacity, 0.0F, 1.0F))) Q_EMIT poseChanged();
+  if (Assign(opacity_, std::clamp(opacity, 0.0F, 1.0F))) PoseChanged();
 }
 
 void Node::SetOffset(QPointF offset) {
-  if (Assign(offset_, offset)) Q_EMIT poseChanged();
+  if (Assign(offset_, offset)) PoseChanged();
 }
 
 std::optional<QRectF> Node::Rect() const {

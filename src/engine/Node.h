@@ -18,10 +18,13 @@ namespace game::ui {
 
 class View;
 
-/// Where a template shows a node. The QML widgets are the placements.
+/// Where a template shows a node. The QML widgets are the placements. The node tells them itself when it is
+/// shown or hidden and when its pose changes, which costs them no connection each.
 class Placement {
  public:
   virtual QRectF CanvasRect() const = 0;
+  virtual void FollowActive() = 0;
+  virtual void FollowPose() = 0;
 
  protected:
   ~Placement() = default;
@@ -108,6 +111,9 @@ class Node : public QObject, public Owner {
 
  private:
   virtual View* AsView() { return nullptr; }
+  /// Also when a placement is added or removed by another one as it is told.
+  void TellPlacements(void (Placement::*hook)());
+  void PoseChanged();
   void Refresh();
   void Propagate(bool parentActive, std::vector<Weak<View>>& changed);
   QVariant ColorForQml() const;

@@ -111,11 +111,7 @@ class Widget::Shift : public QQuickTransform, public Owner {
   Task resting_;
 };
 
-Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {
-  connect(this, &QQuickItem::visibleChanged, this, [this] {
-    if (control_ && isVisible()) FollowPose();
-  });
-}
+Widget::Widget(QQuickItem* parent) : QQuickItem(parent) {}
 
 Widget::~Widget() {
   if (control_) control_->RemovePlacement(this);
@@ -123,19 +119,14 @@ Widget::~Widget() {
 
 void Widget::SetControl(Node* control) {
   if (control == control_) return;
-  if (control_) {
-    control_->RemovePlacement(this);
-    control_->disconnect(this);
-  }
+  if (control_) control_->RemovePlacement(this);
   // One that loses its control, as the item that a list keeps for a later row does, shows nothing of it.
   if (control_ && !control) setVisible(false);
   control_ = control;
   names_ = {};
   if (control) {
     control->AddPlacement(this);
-    connect(control, &Node::activeChanged, this, [this] { setVisible(control_->IsActiveSelf()); });
-    connect(control, &Node::poseChanged, this, &Widget::FollowPose);
-    setVisible(control->IsActiveSelf());
+    FollowActive();
     FollowPose();
   }
   Q_EMIT controlChanged();
@@ -171,6 +162,15 @@ QJSValue Widget::Names() {
   }
   return names_;
 }
+
+// Followed here rather than by a connection to visibleChanged: a connection would give every widget a table
+// of its signals' receivers, some hundreds of bytes each, kept with the windows that are closed.
+void Widget::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue && control_) FollowPose();
+}
+
+void Widget::FollowActive() { setVisible(control_->IsActiveSelf()); }
 
 void Widget::FollowPose() {
   // A control that is never animated leaves scale and opacity to the template.

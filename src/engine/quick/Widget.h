@@ -38,6 +38,8 @@ class Widget : public QQuickItem, public Placement {
   void controlChanged();
 
  protected:
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
   /// Makes the template of `view` as a child item; null, with a logged error, when that fails.
   QQuickItem* Instantiate(View& view);
 
@@ -45,7 +47,8 @@ class Widget : public QQuickItem, public Placement {
   class Shift;
 
   QJSValue Names();
-  void FollowPose();
+  void FollowActive() override;
+  void FollowPose() override;
   Q_SLOT void RefuseHover();
 
   QPointer<Node> control_;
