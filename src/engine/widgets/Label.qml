@@ -13,7 +13,9 @@ Widget {
     property int verticalAlign: Text.AlignVCenter
     property bool wrap: false
     property color outline: "transparent"
-    // For what players write and for large figures: too long a text is cut with an ellipsis, or made smaller.
+    // Every text that does not wrap is cut with an ellipsis rather than overflow. These say where that is
+    // expected, as for what players write, and where a large figure is made smaller first; a cut text of any
+    // other label is a fault of the layout, which the gallery's inspection reports.
     property bool mayElide: false
     property bool mayShrink: false
     property alias family: glyphs.font.family
