@@ -265,6 +265,38 @@ TEST_F(Engine, ARefillKeepsTheRowsThatItHasAndTheirItems) {
   EXPECT_TRUE(std::ranges::equal(list.rows.Rows(), rows | std::views::take(2)));
 }
 
+// A list shown with fewer rows, and later with more, takes the items of the rows that went for those that
+// come; meanwhile they show nothing.
+TEST_F(Engine, AListKeepsTheItemsOfRowsThatGoForThoseThatCome) {
+  const auto itemsOf = [](const std::vector<SamplerRow*>& rows) {
+    QSet<ui::Placement*> items;
+    for (const SamplerRow* row : rows | std::views::drop(1)) {
+      for (ui::Placement* placement : row->Placements()) items << placement;
+      for (ui::Placement* placement : row->name.Placements()) items << placement;
+    }
+    return items;
+  };
+  auto& list = OpenSampler(1).list;
+  list.FillWith(3);
+  Settle();
+  const QSet<ui::Placement*> items = itemsOf(list.rows.Rows());
+  ASSERT_EQ(items.size(), 4);
+
+  list.FillWith(1);
+  Settle();
+  EXPECT_TRUE(Shows("第0行"));
+  EXPECT_FALSE(Shows("第1行") || Shows("第2行"));
+
+  list.FillWith(3);
+  Settle();
+  EXPECT_EQ(itemsOf(list.rows.Rows()), items);
+  SamplerRow& last = *list.rows.Rows().at(2);
+  EXPECT_TRUE(Shows("第2行"));
+  EXPECT_GT(last.Rect()->top(), list.rows.Rows().at(1)->Rect()->bottom() - 1);
+  Tap(last.pick);
+  EXPECT_EQ(list.picked, 2);
+}
+
 TEST_F(Engine, AListScrollsByDragAndWheelAndADragIsNoTap) {
   auto& list = OpenSampler(1).list;
   list.FillWith(50);

@@ -1,11 +1,15 @@
 import QtQuick
 import Dawnport.Engine
 
-// The root of a row's template. The list hands it its control.
+// The root of a row's template. The list hands it its control. A list that keeps the items of rows that go
+// for the rows that come later holds them without a control meanwhile, for their rows die.
 Widget {
     required property Control row
     required property int index
+    property bool pooled: false
 
-    control: row
+    control: pooled ? null : row
+    ListView.onPooled: pooled = true
+    ListView.onReused: pooled = false
     width: ListView.view?.orientation === ListView.Vertical ? ListView.view.width : implicitWidth
 }

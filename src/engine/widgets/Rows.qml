@@ -1,7 +1,9 @@
 import QtQuick
 import Dawnport.Engine
 
-// A scrolling list. The delegate's root is a ListRow; `emptyText` stands in for no rows.
+// A scrolling list. The delegate's root is a ListRow; `emptyText` stands in for no rows. The items of rows that
+// go, or that scroll out of sight, are kept for the rows that come: a window shown again with more rows than
+// the last time makes no item anew for them.
 Widget {
     id: root
 
@@ -20,6 +22,7 @@ Widget {
         spacing: Theme.smallGap
         clip: true
         cacheBuffer: 0
+        reuseItems: true
         currentIndex: -1
         boundsBehavior: Flickable.DragOverBounds
     }
