@@ -224,6 +224,37 @@ TEST_F(CityOnDisplay, IsDrawnOnlyForEachNewSecondWhileItsActsRunOn) {
   EXPECT_LE(frames.count(), 2 * (kSeconds + 1));
 }
 
+// Under a window, where the backdrop all but hides them, the countdowns wait and the window is not drawn
+// again for them; they show the time left as soon as the window closes.
+TEST_F(CityOnDisplay, HoldsItsCountdownsUnderAWindowAndShowsThemAgainOnceItCloses) {
+  ShowAStillCity();
+  Marquee().SetActive(false);
+  const BuildItemByMap* counting = nullptr;
+  for (int plot = 0; plot < CityView::kPlots && !counting; ++plot) {
+    const BuildItemByMap& marker = *MapMgr3D::GetLandByIdx(plot)->unit;
+    if (marker.timePlate.IsActiveSelf()) counting = &marker;
+  }
+  ASSERT_NE(counting, nullptr) << "no plot counts down";
+  const auto countdown = [&] { return counting->_time.Get(); };
+  const std::string before = countdown();
+  LookAfter(2);
+  ASSERT_NE(countdown(), before) << "the countdown does not run";
+
+  GM::ShowMsgBox("请稍候");
+  Settle();
+  LookAfter(kFrame);
+  const std::string held = countdown();
+  const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+  constexpr int kSeconds = 3;
+  for (int look = 0; look < kSeconds * kLooksASecond; ++look) LookAfter(1.0F / kLooksASecond);
+  EXPECT_EQ(countdown(), held);
+  EXPECT_EQ(frames.count(), 0);
+
+  UIPanel::ClosePanel();
+  LookAfter(kFrame);
+  EXPECT_NE(countdown(), held);
+}
+
 // In sight, the marquee moves by less than a pixel in a frame, and is drawn once for each whole pixel.
 TEST_F(CityOnDisplay, DrawsAScrollingMarqueeForEachPixelThatItMoves) {
   ShowAStillCity();

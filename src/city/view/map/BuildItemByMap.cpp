@@ -1,5 +1,7 @@
 #include "city/view/map/BuildItemByMap.h"
 
+#include <utility>
+
 #include "account/model/Company.h"
 #include "base/Checked.h"
 #include "base/Format.h"
@@ -19,6 +21,7 @@
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/dialogs/ChoiceBoxPanel.h"
+#include "shell/panel/UIPanel.h"
 
 namespace game {
 namespace {
@@ -73,7 +76,14 @@ void BuildItemByMap::Awake() { collect.OnClick({this, &BuildItemByMap::OnCheckAc
 
 void BuildItemByMap::Update(float seconds) {
   MapMarker::Update(seconds);
-  if (idx >= 0 && Company::Cid > 0 && CheckUpdateTime(kRedrawSeconds)) Redraw();
+  if (idx < 0 || Company::Cid <= 0) return;
+  // Under a window the plates are all but hidden by its backdrop, and a countdown that shows another second
+  // draws the whole picture of the city anew, in whichever of the window's frames it falls. They wait for the
+  // window to close, and are brought up to date at once when it does.
+  const UIPanel* top = UIPanel::Top();
+  const bool covered = top && top->IsActiveSelf();
+  const bool uncovered = std::exchange(covered_, covered) && !covered;
+  if (!covered && (CheckUpdateTime(kRedrawSeconds) || uncovered)) Redraw();
 }
 
 void BuildItemByMap::Redraw() { InitShow(Building::GetBuildingByX(idx), idx, land.Get()); }

@@ -73,6 +73,8 @@ class BuildItemByMap : public MapMarker {
   ui::Button flatPlot_{this, "flatPlot"};
   /// The type that `obj3d` is a model of.
   int modelBid_ = 0;
+  /// Whether a window stood over the city in the last frame.
+  bool covered_ = false;
 };
 
 }  // namespace game
