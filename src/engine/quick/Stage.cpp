@@ -13,8 +13,10 @@
 #include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
+#include "engine/Templates.h"
 #include "engine/TextFont.h"
 #include "engine/quick/EmojiPictures.h"
+#include "engine/quick/Widget.h"
 
 void qml_register_types_Dawnport_Engine();
 
@@ -131,12 +133,14 @@ void Stage::RunClock() {
   ticker_.start(kFrameInterval);
 }
 
-void Stage::MakeGlyphsWhenStill() {
+void Stage::MakeAheadWhenStill() {
   if (restartStillness_ || rootObject()->property("glyphs").toInt() != kNoGlyphs) return;
   stillness_.setSingleShot(true);
   stillness_.setInterval(kStillness);
   stillness_.callOnTimeout(this, [this] {
     disconnect(restartStillness_);
+    // All at once, in this still moment, for any window may be opened in the next.
+    for (const QUrl& url : Templates::All()) TemplateOf(*engine(), url);
     QObject* root = rootObject();
     root->setProperty("glyphs", kMakingGlyphs);
     connect(
@@ -147,7 +151,7 @@ void Stage::MakeGlyphsWhenStill() {
   stillness_.start();
 }
 
-bool Stage::HasMadeGlyphs() const { return rootObject()->property("glyphs").toInt() == kGlyphsMade; }
+bool Stage::HasMadeAhead() const { return rootObject()->property("glyphs").toInt() == kGlyphsMade; }
 
 QQuickItem* Stage::CanvasOf(const QQuickItem& item) {
   const auto* stage = dynamic_cast<const Stage*>(item.window());
