@@ -21,8 +21,8 @@ Widget {
         // with the others and takes no more room than it shows. One whose scale changes as it is shown (the
         // map's, with the camera) is taken whole instead of anew at every step of the camera.
         sourceSize: root.scale === 1
-                    ? Qt.size(Math.ceil(width * Theme.zoom * Screen.devicePixelRatio),
-                              Math.ceil(height * Theme.zoom * Screen.devicePixelRatio))
+                    ? Qt.size(Math.ceil(width * Theme.zoom * Theme.devicePixelRatio),
+                              Math.ceil(height * Theme.zoom * Theme.devicePixelRatio))
                     : undefined
         source: {
             const path = root.image?.path ?? (root.path || undefined)

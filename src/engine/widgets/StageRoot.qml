@@ -11,14 +11,17 @@ Rectangle {
     property int glyphs: 0
     readonly property Item canvas: sceneLayer
     readonly property real zoom: Math.max(0.01, Math.min(width / Theme.canvasWidth, height / Theme.canvasHeight))
+    // That of the screen that the window is on.
+    readonly property real devicePixelRatio: Screen.devicePixelRatio
 
     color: Theme.well
 
     Binding { target: Theme; property: "zoom"; value: root.zoom }
+    Binding { target: Theme; property: "devicePixelRatio"; value: root.devicePixelRatio }
     Binding {
         target: Theme
         property: "glyphSize"
-        value: Math.min(54, Math.max(32, Math.ceil(Theme.fontTitle * root.zoom * Screen.devicePixelRatio / 8) * 8))
+        value: Math.min(54, Math.max(32, Math.ceil(Theme.fontTitle * root.zoom * root.devicePixelRatio / 8) * 8))
     }
 
     Layer {

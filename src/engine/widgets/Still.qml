@@ -25,7 +25,7 @@ Item {
         layer.enabled: root.apart && GraphicsInfo.api !== GraphicsInfo.Software
         layer.smooth: true
         layer.textureSize: {
-            const pixels = Theme.zoom * Screen.devicePixelRatio
+            const pixels = Theme.zoom * Theme.devicePixelRatio
             return Qt.size(Math.ceil(width * pixels), Math.ceil(height * pixels))
         }
 

@@ -8,6 +8,9 @@ QtObject {
     readonly property int canvasHeight: 1920
     // Window pixels per canvas unit, kept current by the stage.
     property real zoom: 0.5
+    // The screen's pixels per window pixel, kept current by the stage, for the pictures drawn at the size that
+    // they are shown at: asked of the screen by each of them, it made an object for every picture.
+    property real devicePixelRatio: 1
     // The pixel size at which the glyphs of texts are made and kept, kept current by the stage: that of a title
     // as the window shows it, between 32 and Qt's own 54, in steps of 8. Qt scales the glyphs to each text's
     // size; made at its own size in a window that shows texts at half of it, they took four times the room that
