@@ -132,12 +132,12 @@ double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
   return std::chrono::duration<double>(drawn.value_or(Clock::now()) - start).count();
 }
 
-/// Waits, as a player looks at the city before opening a window, until the game has made its templates and
-/// the glyphs of its texts, which it does the first time its window is still for a moment.
+/// Waits, as a player looks at the city before opening a window, until the game has made the glyphs of its
+/// texts, which it does the first time its window is still for a moment.
 void LookAtTheCity(const ui::Stage& stage) {
   constexpr int kLongestLook = 5000;
-  if (!QTest::qWaitFor([&] { return stage.HasMadeAhead(); }, kLongestLook))
-    throw Failure("the templates and glyphs were not made while the city was still");
+  if (!QTest::qWaitFor([&] { return stage.HasMadeGlyphs(); }, kLongestLook))
+    throw Failure("the glyphs were not made while the city was still");
 }
 
 /// A window that a gallery entry opens over the main scene, and how long its first opening took.
@@ -309,7 +309,7 @@ Measures MeasureGame(int argc, char** argv) {
   test::Journey journey(test::UiDriver::Graphics::OpenGL,
                         {.webHost = server, .demoPassword = DemoPassword()});
   auto& stage = static_cast<ui::Stage&>(journey.Window());
-  stage.MakeAheadWhenStill();  // as the game does once its window is shown
+  stage.MakeGlyphsWhenStill();  // as the game does once its window is shown
   journey.StartAsEstablished();
   journey.Draw();
   SayFirstFrame();

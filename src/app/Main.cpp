@@ -81,7 +81,7 @@ int Play(int argc, char** argv) {
   const Session session(config);
   stage.show();
   stage.RunClock();
-  stage.MakeAheadWhenStill();
+  stage.MakeGlyphsWhenStill();
   return QGuiApplication::exec();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/Templates.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -22,20 +21,6 @@ std::optional<QUrl> Find(std::string_view name) {
     if (QFile::exists(file)) return file.startsWith(':') ? QUrl("qrc" + file) : QUrl::fromLocalFile(file);
   }
   return std::nullopt;
-}
-
-std::vector<QUrl> All() {
-  QStringList names;
-  for (const QString& folder : std::as_const(folders)) {
-    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.qml"}, QDir::Files)) {
-      if (!names.contains(file.completeBaseName())) names.append(file.completeBaseName());
-    }
-  }
-  std::vector<QUrl> urls;
-  for (const QString& name : std::as_const(names)) {
-    if (const std::optional<QUrl> url = Find(name.toStdString())) urls.push_back(*url);
-  }
-  return urls;
 }
 
 }  // namespace game::ui::Templates

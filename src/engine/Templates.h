@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 /// The QML files that lay views out. They share one flat name space, as the views' classes do.
 namespace game::ui::Templates {
@@ -14,8 +13,5 @@ void AddFolder(const QString& folder);
 
 /// None when there is no template of that name.
 std::optional<QUrl> Find(std::string_view name);
-
-/// Every template of the folders, each as Find gives it.
-std::vector<QUrl> All();
 
 }  // namespace game::ui::Templates

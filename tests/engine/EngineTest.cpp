@@ -10,7 +10,6 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QUrl>
@@ -25,7 +24,6 @@
 #include "engine/Markup.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
-#include "engine/Templates.h"
 #include "engine/TextFont.h"
 #include "engine/quick/Stage.h"
 #include "engine/quick/Widget.h"
@@ -410,52 +408,14 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
   };
   Settle();
   EXPECT_THAT(keepers(), IsEmpty()) << "made without being asked";
-  stage.MakeAheadWhenStill();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return stage.HasMadeAhead(); }, 5000));
+  stage.MakeGlyphsWhenStill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stage.HasMadeGlyphs(); }, 5000));
   EXPECT_EQ(keepers().size(), 2);
   for (const QQuickItem* text : keepers()) EXPECT_FALSE(text->isVisible());
   QTest::qWait(100);  // the frame that hides them
   const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
   QTest::qWait(100);
   EXPECT_EQ(frames.count(), 0);
-}
-
-/// A view shown by a template that the test writes.
-struct Compiled : ui::View {
-  using View::View;
-  std::string TemplateName() const override { return "Compiled"; }
-};
-
-// Every template is compiled while the window is still, and kept: a window opened later only makes its items,
-// from the template as it was compiled.
-TEST_F(Engine, TemplatesAreCompiledWhenTheWindowIsStill) {
-  const QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const auto write = [&](int version) {
-    QFile file(folder.filePath("Compiled.qml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QString("import Dawnport.Engine\nWidget { property int version: %1 }\n").arg(version).toUtf8());
-  };
-  write(1);
-  ui::Templates::AddFolder(folder.path());
-  auto& stage = static_cast<ui::Stage&>(Window());
-  stage.MakeAheadWhenStill();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return stage.HasMadeAhead(); }, 5000));
-  write(2);
-
-  const auto made = [&] {
-    std::vector<int> versions;
-    for (const QQuickItem* item : stage.contentItem()->findChildren<QQuickItem*>()) {
-      if (const QVariant version = item->property("version"); version.isValid())
-        versions.push_back(version.toInt());
-    }
-    return versions;
-  };
-  UIPanel::UIRootTransform().Add<Compiled>();
-  UIPanel::UIRootTransform().Add<Compiled>("again");
-  Settle();
-  EXPECT_THAT(made(), ElementsAre(1, 1));
 }
 
 /// The text laid out on one line: the families of its runs, each once, "none" for a run with a missing glyph,

@@ -13,10 +13,8 @@
 #include "engine/LetGo.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
-#include "engine/Templates.h"
 #include "engine/TextFont.h"
 #include "engine/quick/EmojiPictures.h"
-#include "engine/quick/Widget.h"
 
 void qml_register_types_Dawnport_Engine();
 
@@ -133,14 +131,12 @@ void Stage::RunClock() {
   ticker_.start(kFrameInterval);
 }
 
-void Stage::MakeAheadWhenStill() {
+void Stage::MakeGlyphsWhenStill() {
   if (restartStillness_ || rootObject()->property("glyphs").toInt() != kNoGlyphs) return;
   stillness_.setSingleShot(true);
   stillness_.setInterval(kStillness);
   stillness_.callOnTimeout(this, [this] {
     disconnect(restartStillness_);
-    // All at once, in this still moment, for any window may be opened in the next.
-    for (const QUrl& url : Templates::All()) TemplateOf(*engine(), url);
     QObject* root = rootObject();
     root->setProperty("glyphs", kMakingGlyphs);
     connect(
@@ -151,7 +147,7 @@ void Stage::MakeAheadWhenStill() {
   stillness_.start();
 }
 
-bool Stage::HasMadeAhead() const { return rootObject()->property("glyphs").toInt() == kGlyphsMade; }
+bool Stage::HasMadeGlyphs() const { return rootObject()->property("glyphs").toInt() == kGlyphsMade; }
 
 QQuickItem* Stage::CanvasOf(const QQuickItem& item) {
   const auto* stage = dynamic_cast<const Stage*>(item.window());

@@ -16,14 +16,12 @@ class Stage : public QQuickView {
   /// Drives the frame clock from real time. Tests step the clock themselves instead.
   void RunClock();
 
-  /// The first time from now on that the window has drawn nothing for a while, every template is compiled,
-  /// and the glyphs of the game's own texts are made in one frame that shows nothing new; both are kept. A
-  /// window opened later then only makes its items. Grown as new characters come, the glyphs' texture is made
-  /// anew and copied at every step; and a template compiled as its window first opened took a few
-  /// milliseconds of that opening.
-  void MakeAheadWhenStill();
+  /// The first time from now on that the window has drawn nothing for a while, the glyphs of the game's own
+  /// texts are made in one frame that shows nothing new, and kept. A window opened later then makes none of
+  /// them. Grown as new characters come, the glyphs' texture is made anew and copied at every step.
+  void MakeGlyphsWhenStill();
   /// Whether that frame has been drawn.
-  bool HasMadeAhead() const;
+  bool HasMadeGlyphs() const;
 
   /// The canvas that an item stands on; null for an item that is not on a stage.
   static QQuickItem* CanvasOf(const QQuickItem& item);

@@ -51,14 +51,6 @@ QRectF ShowingAreaOf(const QQuickItem& item) {
 
 }  // namespace
 
-QQmlComponent& TemplateOf(QQmlEngine& engine, const QUrl& url) {
-  const QString key = url.toString();
-  if (auto* kept = engine.findChild<QQmlComponent*>(key, Qt::FindDirectChildrenOnly)) return *kept;
-  auto* component = new QQmlComponent(&engine, url, &engine);
-  component->setObjectName(key);
-  return *component;
-}
-
 /// Moves an item without touching the x and y that its layout gave it. A move that shows nothing, by less
 /// than a pixel of the screen or wholly out of sight, asks for no frame: it is drawn once the moves add up to
 /// one that shows, or as soon as the item comes to rest.
@@ -200,7 +192,7 @@ QQuickItem* Widget::Instantiate(View& view) {
     Log::Error("no template " + view.TemplateName());
     return nullptr;
   }
-  QQmlComponent& component = TemplateOf(*qmlEngine(this), *url);
+  QQmlComponent component(qmlEngine(this), *url);
   const QVariantMap properties{{"parent", QVariant::fromValue<QQuickItem*>(this)},
                                {"control", QVariant::fromValue<Node*>(&view)}};
   auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));

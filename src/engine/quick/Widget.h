@@ -6,14 +6,7 @@
 
 #include "engine/Node.h"
 
-class QQmlComponent;
-class QQmlEngine;
-
 namespace game::ui {
-
-/// The template at `url`, compiled for the engine when first asked for and kept with it: a window's first
-/// opening then only makes its items.
-QQmlComponent& TemplateOf(QQmlEngine& engine, const QUrl& url);
 
 /// The base of every QML widget and template. While it has a control it is that control's place on the
 /// screen: it is shown, scaled, faded and moved as the control says, and offers the names below it as `ui`.
