@@ -521,6 +521,40 @@ TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
                           QSize(shown(24), shown(24)), QSize(136, 136)));
 }
 
+// A picture was asked for at every size that the layouts passed it through while its window was made, and
+// painted anew at each that was larger than it was kept; a side of no length asked for it whole.
+TEST_F(Engine, APictureThatALayoutSizesIsAskedForOnceItIsLaidOut) {
+  int painted = 0;
+  ui::Pictures::Define("test/laid-out", [&painted] {
+    ++painted;
+    return ui::Pictures::PaintEmoji("🍐");
+  });
+  QQmlEngine& engine = *qmlEngine(Window().contentItem());
+  QQmlComponent component(&engine);
+  component.setData(
+      "import QtQuick; import QtQuick.Layouts; import Dawnport.Engine\n"
+      "Item { width: 600; height: 400\n"
+      " ColumnLayout { anchors.fill: parent\n"
+      "  Tile { objectName: \"shown\"; path: \"test/laid-out\"; fill: 0.9\n"
+      "         Layout.fillWidth: true; Layout.fillHeight: true }\n"
+      "  Tile { objectName: \"flat\"; path: \"test/laid-out\"; Layout.preferredHeight: 0 } } }",
+      {});
+  const std::unique_ptr<QObject> made(component.create());
+  ASSERT_TRUE(made) << component.errorString().toStdString();
+  qobject_cast<QQuickItem*>(made.get())->setParentItem(Window().contentItem());
+  Settle();
+
+  EXPECT_EQ(painted, 1) << "painted anew at a size that it passed through";
+  const auto status = [&made](const char* tile) {
+    for (const QQuickItem* item : made->findChild<QQuickItem*>(tile)->findChildren<QQuickItem*>()) {
+      if (item->inherits("QQuickImage")) return item->property("status").toInt();
+    }
+    return -1;
+  };
+  EXPECT_EQ(status("shown"), 1) << "ready";
+  EXPECT_EQ(status("flat"), 0) << "a picture with no height is not asked for";
+}
+
 // The emoji of templates were painted anew, on the main thread, at every loading of every picture of one.
 TEST_F(Engine, AnEmojiThatTemplatesShowIsPaintedOnceAndKept) {
   QQmlEngine& engine = *qmlEngine(Window().contentItem());

@@ -27,7 +27,7 @@ void Embed::Rebind() {
 void Embed::LoadIfShown() {
   auto* view = dynamic_cast<View*>(Control());
   if (content_ || !view || !isComponentComplete() || !isVisible()) return;
-  content_ = Instantiate(*view);
+  content_ = Instantiate(*view, size());
   if (!content_) return;
   const auto followImplicitSize = [this] {
     setImplicitSize(content_->implicitWidth(), content_->implicitHeight());
@@ -35,7 +35,6 @@ void Embed::LoadIfShown() {
   connect(content_, &QQuickItem::implicitWidthChanged, this, followImplicitSize);
   connect(content_, &QQuickItem::implicitHeightChanged, this, followImplicitSize);
   followImplicitSize();
-  content_->setSize(size());
 }
 
 }  // namespace game::ui

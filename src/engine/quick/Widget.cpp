@@ -186,15 +186,19 @@ void Widget::FollowPose() {
   shift_->Set(control_->Offset());
 }
 
-QQuickItem* Widget::Instantiate(View& view) {
+QQuickItem* Widget::Instantiate(View& view, std::optional<QSizeF> size) {
   const std::optional<QUrl> url = Templates::Find(view.TemplateName());
   if (!url) {
     Log::Error("no template " + view.TemplateName());
     return nullptr;
   }
   QQmlComponent component(qmlEngine(this), *url);
-  const QVariantMap properties{{"parent", QVariant::fromValue<QQuickItem*>(this)},
-                               {"control", QVariant::fromValue<Node*>(&view)}};
+  QVariantMap properties{{"parent", QVariant::fromValue<QQuickItem*>(this)},
+                         {"control", QVariant::fromValue<Node*>(&view)}};
+  if (size) {
+    properties.insert("width", size->width());
+    properties.insert("height", size->height());
+  }
   auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
   if (!item) {
     qWarning().noquote() << component.errorString();

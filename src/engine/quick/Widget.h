@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
+
 #include "engine/Node.h"
 
 namespace game::ui {
@@ -40,8 +42,10 @@ class Widget : public QQuickItem, public Placement {
  protected:
   void itemChange(ItemChange change, const ItemChangeData& value) override;
 
-  /// Makes the template of `view` as a child item; null, with a logged error, when that fails.
-  QQuickItem* Instantiate(View& view);
+  /// Makes the template of `view` as a child item; null, with a logged error, when that fails. Given a size,
+  /// it is made at that size, so that its layouts are arranged, and its pictures asked for, at the size it is
+  /// shown at rather than first at its implicit size and then again.
+  QQuickItem* Instantiate(View& view, std::optional<QSizeF> size = std::nullopt);
 
  private:
   class Shift;

@@ -9,6 +9,10 @@ Widget {
     property string emoji
     readonly property ImageControl image: control as ImageControl
     readonly property size nativeSize: image?.size ?? Qt.size(-1, -1)
+    // Every size that the layouts pass the picture through while the window's items are made would be asked
+    // for, and one asked for larger than it was kept is painted anew: it is asked for once they are made, and
+    // never while it has no area, where a side of no length would ask for it whole.
+    property bool made: false
 
     implicitWidth: nativeSize.width > 0 ? nativeSize.width : Theme.iconSize
     implicitHeight: nativeSize.height > 0 ? nativeSize.height : Theme.iconSize
@@ -25,10 +29,14 @@ Widget {
                               Math.ceil(height * Theme.zoom * Theme.devicePixelRatio))
                     : undefined
         source: {
+            if (!root.made || root.width <= 0 || root.height <= 0)
+                return ""
             const path = root.image?.path ?? (root.path || undefined)
             if (path !== undefined)
                 return "image://picture/" + encodeURIComponent(path || "-")
             return root.emoji ? Emoji.source(root.emoji) : ""
         }
     }
+
+    Component.onCompleted: made = true
 }
