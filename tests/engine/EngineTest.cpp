@@ -521,6 +521,54 @@ TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
                           QSize(shown(24), shown(24)), QSize(136, 136)));
 }
 
+class PillsOnDisplay : public testing::TestWithParam<UiDriver::Graphics>, public UiDriver {
+ protected:
+  PillsOnDisplay() : UiDriver(GetParam()) { ShowBlankScene(); }
+};
+
+// A pill is drawn from a picture of its ends, which the window keeps for pills of its colours and height, and
+// which is stretched between them; the software renderer draws a picture of each pill whole.
+TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
+  QQmlEngine& engine = *qmlEngine(Window().contentItem());
+  QQmlComponent component(&engine);
+  component.setData(
+      "import QtQuick; import Dawnport.Engine\n"
+      "Rectangle { width: 500; height: 700; color: \"black\"\n"
+      " Pill { x: 100; y: 100; width: 300; height: 80; color: \"red\" }\n"
+      " Pill { x: 100; y: 300; width: 200; height: 80; color: \"red\" }\n"
+      " Pill { x: 100; y: 500; width: 300; height: 80; color: \"lime\"; bottomColor: \"blue\" } }",
+      {});
+  const std::unique_ptr<QObject> made(component.create());
+  ASSERT_TRUE(made) << component.errorString().toStdString();
+  qobject_cast<QQuickItem*>(made.get())->setParentItem(Window().contentItem());
+  Settle();
+  const QImage shown = Window().grabWindow();
+  const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
+  for (const int top : {100, 300}) {
+    const int right = top == 100 ? 400 : 300;
+    EXPECT_EQ(at(250, top + 40), QColor(Qt::red)) << top;
+    EXPECT_EQ(at(103, top + 40), QColor(Qt::red)) << "the left end's middle";
+    EXPECT_EQ(at(right - 4, top + 40), QColor(Qt::red)) << "the right end's middle";
+    EXPECT_EQ(at(250, top + 1), QColor(Qt::red)) << "the top edge";
+    for (const QPoint corner : {QPoint(102, top + 2), QPoint(right - 3, top + 2), QPoint(102, top + 77),
+                                QPoint(right - 3, top + 77)}) {
+      EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
+    }
+  }
+  const QColor high = at(250, 503);
+  const QColor low = at(250, 576);
+  EXPECT_GT(high.green(), 200);
+  EXPECT_LT(high.blue(), 55);
+  EXPECT_GT(low.blue(), 200);
+  EXPECT_LT(low.green(), 55);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
+                         testing::Values(UiDriver::Graphics::Software, UiDriver::Graphics::OpenGL),
+                         [](const testing::TestParamInfo<UiDriver::Graphics>& info) {
+                           return info.param == UiDriver::Graphics::Software ? "Software" : "OpenGL";
+                         });
+
 // A picture was asked for at every size that the layouts passed it through while its window was made, and
 // painted anew at each that was larger than it was kept; a side of no length asked for it whole.
 TEST_F(Engine, APictureThatALayoutSizesIsAskedForOnceItIsLaidOut) {

@@ -65,13 +65,24 @@ MapMarker {
                 height: Theme.barHeight
                 control: root.ui.timePlate
 
-                Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.ink }
-                Rectangle {
+                Pill { anchors.fill: parent; color: Theme.ink }
+                Pill {
+                    id: bar
                     anchors.verticalCenter: parent.verticalCenter
                     x: Theme.boldLine
                     width: Math.round(root.ui._value?.value ?? 0)
-                    // A short bar shrinks to a dot inside the round end.
-                    height: Math.min(parent.height - 2 * Theme.boldLine, 2 * width)
+                    height: parent.height - 2 * Theme.boldLine
+                    visible: width >= height
+                    color: Theme.countdown.top
+                    bottomColor: Theme.countdown.bottom
+                }
+                // A short bar shrinks to a dot inside the round end.
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: bar.x
+                    width: bar.width
+                    height: Math.min(bar.height, 2 * width)
+                    visible: !bar.visible
                     radius: height / 2
                     gradient: Theme.countdown.gradient
                 }

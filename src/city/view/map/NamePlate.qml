@@ -10,6 +10,6 @@ Widget {
     width: row.width + 2 * Theme.padding
     height: Theme.plateHeight
 
-    Rectangle { id: pill; anchors.fill: parent; radius: height / 2; color: Theme.text }
+    Pill { id: pill; anchors.fill: parent; color: Theme.text }
     Row { id: row; anchors.centerIn: parent; spacing: Theme.smallGap / 2 }
 }
