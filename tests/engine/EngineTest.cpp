@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -10,6 +11,7 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QUrl>
@@ -24,6 +26,7 @@
 #include "engine/Markup.h"
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
+#include "engine/Templates.h"
 #include "engine/TextFont.h"
 #include "engine/quick/Stage.h"
 #include "engine/quick/Widget.h"
@@ -84,6 +87,27 @@ TEST_F(Engine, AFailingTapDelayOrStepIsLoggedAndTheGameGoesOn) {
   EXPECT_EQ(log.Count("bad tap"), 2);
   EXPECT_EQ(log.Count("bad delay"), 1);
   EXPECT_EQ(log.Count("unknown failure"), 2);
+}
+
+struct BrokenPanel : UIPanel {
+  using UIPanel::UIPanel;
+};
+
+// A template with a fault, as a build can ship, is logged; the window stays, empty, and can be closed.
+TEST_F(Engine, AWindowWhoseTemplateHasAFaultIsLoggedAndCanBeClosed) {
+  const QTemporaryDir folder;
+  QFile file(folder.filePath("BrokenPanel.qml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("import QtQuick\nItem { width: }\n");
+  file.close();
+  ui::Templates::AddFolder(folder.path());
+  const LogCapture log;
+  UIPanel::Open<BrokenPanel>();
+  Settle();
+  EXPECT_TRUE(log.Has("BrokenPanel.qml")) << testing::PrintToString(log.Lines());
+  UIPanel::ClosePanel();
+  Settle();
+  EXPECT_EQ(UIPanel::Top(), nullptr);
 }
 
 TEST(Markup, HonoursOnlyColourBoldAndLineBreaks) {

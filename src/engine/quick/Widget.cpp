@@ -193,6 +193,12 @@ QQuickItem* Widget::Instantiate(View& view, std::optional<QSizeF> size) {
     return nullptr;
   }
   QQmlComponent component(qmlEngine(this), *url);
+  // Made from a template with a fault, the object would take the process down with it.
+  if (!component.isReady()) {
+    Log::Error("the template " + url->toString().toStdString() +
+               " cannot be made: " + component.errorString().trimmed().toStdString());
+    return nullptr;
+  }
   QVariantMap properties{{"parent", QVariant::fromValue<QQuickItem*>(this)},
                          {"control", QVariant::fromValue<Node*>(&view)}};
   if (size) {
