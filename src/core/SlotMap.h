@@ -59,7 +59,7 @@ class SlotMap {
     std::advance(ahead, std::min<std::ptrdiff_t>(kAhead, std::ssize(entries)));
     try {
       for (const auto& entry : entries) {
-        if (ahead != std::end(entries)) placeOfKey_.prefetch(keyOf(*ahead++));
+        if (ahead != std::end(entries)) Prefetch(keyOf(*ahead++));
         const Key key = keyOf(entry);
         const auto [place, isNew] = placeOfKey_.try_emplace(key, static_cast<Place>(slots_.size()));
         if (!isNew && place->second < slots_.size() && slots_[place->second]->key == key) {
@@ -144,6 +144,15 @@ class SlotMap {
     Key key;
     Value value;
   };
+
+  /// Fetches the key's place in the table of keys into the cache. With assertions off, g++ finds that the
+  /// table's own prefetch has no effect and drops a call of it that it has not inlined; inlined into a
+  /// function whose calls it does not look into, the prefetch stays.
+#if defined(__GNUC__) && !defined(__clang__)
+  [[gnu::noipa, gnu::flatten]] void Prefetch(const Key& key) const { placeOfKey_.prefetch(key); }
+#else
+  void Prefetch(const Key& key) const { placeOfKey_.prefetch(key); }
+#endif
 
   Place Occupy(const Key& key) {
     auto place = static_cast<Place>(slots_.size());
