@@ -48,39 +48,60 @@ class SlotMap {
   /// found again where they were, and nothing is allocated for them.
   template <class Entries, class KeyOf, class Fill>
   void Refill(const Entries& entries, KeyOf keyOf, Fill fill) {
-    std::vector<std::optional<Slot>>& before = spare_;
-    before.swap(slots_);
-    slots_.clear();
+    auto entry = std::begin(entries);
+    const auto last = std::end(entries);
     freePlaces_.clear();
+    // Entries of a table that comes again mostly come in the order that it had. As long as each comes to the
+    // place that its key has, it is filled where it is, and the table of keys is not looked into.
+    Place kept = 0;
+    try {
+      for (; entry != last && kept < slots_.size(); ++entry, ++kept) {
+        std::optional<Slot>& slot = slots_[kept];
+        if (!slot || slot->key != keyOf(*entry)) break;
+        fill(slot->value, *entry);
+      }
+    } catch (...) {
+      KeepOnly(kept);
+      throw;
+    }
+    if (entry == last && kept == slots_.size()) return;
+
+    // The places from the first that changes on; an old place p is before[p - kept].
+    std::vector<std::optional<Slot>>& before = spare_;
+    if (kept == 0) {
+      before.swap(slots_);
+      slots_.clear();
+    } else {
+      before.assign(std::make_move_iterator(slots_.begin() + kept), std::make_move_iterator(slots_.end()));
+      slots_.resize(kept);
+    }
     slots_.reserve(std::size(entries));
     // The keys' places in a big table are far apart in memory: each is fetched some entries ahead.
     constexpr std::ptrdiff_t kAhead = 48;
-    auto ahead = std::begin(entries);
-    std::advance(ahead, std::min<std::ptrdiff_t>(kAhead, std::ssize(entries)));
+    auto ahead = entry;
+    std::advance(ahead, std::min<std::ptrdiff_t>(kAhead, std::distance(entry, last)));
     try {
-      for (const auto& entry : entries) {
-        if (ahead != std::end(entries)) placeOfKey_.prefetch(keyOf(*ahead++));
-        const Key key = keyOf(entry);
+      for (; entry != last; ++entry) {
+        if (ahead != last) Prefetch(keyOf(*ahead++));
+        const Key key = keyOf(*entry);
         const auto [place, isNew] = placeOfKey_.try_emplace(key, static_cast<Place>(slots_.size()));
         if (!isNew && place->second < slots_.size() && slots_[place->second]->key == key) {
-          // Under the same key again: in the place of the first.
-          fill(slots_[place->second]->value, entry);
+          // Under the same key again, or one of the places kept: in the place of the first.
+          fill(slots_[place->second]->value, *entry);
           continue;
         }
         Value value{};
         if (!isNew) {
-          value = std::move(before[place->second]->value);
-          before[place->second].reset();
+          std::optional<Slot>& old = before[place->second - kept];
+          value = std::move(old->value);
+          old.reset();
           place->second = static_cast<Place>(slots_.size());
         }
-        fill(value, entry);
+        fill(value, *entry);
         slots_.push_back(Slot{key, std::move(value)});
       }
     } catch (...) {
-      // Only what was refilled stays, as if it had been cleared first.
-      placeOfKey_.clear();
-      spare_.clear();
-      for (Place place = 0; place < slots_.size(); ++place) placeOfKey_[slots_[place]->key] = place;
+      KeepOnly(static_cast<Place>(slots_.size()));
       throw;
     }
     for (const auto& slot : before) {
@@ -144,6 +165,24 @@ class SlotMap {
     Key key;
     Value value;
   };
+
+  /// Fetches the key's place in the table of keys into the cache. With assertions off, g++ finds that the
+  /// table's own prefetch has no effect and drops a call of it that it has not inlined; inlined into a
+  /// function whose calls it does not look into, the prefetch stays.
+#if defined(__GNUC__) && !defined(__clang__)
+  [[gnu::noipa, gnu::flatten]] void Prefetch(const Key& key) const { placeOfKey_.prefetch(key); }
+#else
+  void Prefetch(const Key& key) const { placeOfKey_.prefetch(key); }
+#endif
+
+  /// After a refill that failed: only its first `count` places stay, as if the map had been cleared first.
+  void KeepOnly(Place count) {
+    slots_.resize(std::min<std::size_t>(count, slots_.size()));
+    placeOfKey_.clear();
+    spare_.clear();
+    freePlaces_.clear();
+    for (Place place = 0; place < slots_.size(); ++place) placeOfKey_[slots_[place]->key] = place;
+  }
 
   Place Occupy(const Key& key) {
     auto place = static_cast<Place>(slots_.size());

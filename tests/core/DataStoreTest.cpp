@@ -87,6 +87,19 @@ TEST_F(DataStoreTest, ALoadOfAllRenewsTheCacheInTheMessagesOrder) {
   tap.Reply(Banks(Cmd::BankLoadAll, {5, 7}));
   EXPECT_THAT(CachedIds(), ElementsAre(5, 7));
   EXPECT_FALSE(Bank::Get(3));
+
+  // Again in the same order.
+  const Ref<Bank> five = Bank::Get(5);
+  Bank::Get(7)->seen = true;
+  Msg again = MsgWith(Cmd::BankLoadAll);
+  again.DBTables->Banks.Add(5, {.Id = 5, .Money = 50});
+  again.DBTables->Banks.Add(7, {.Id = 7, .Money = 70});
+  tap.Reply(again);
+  EXPECT_THAT(CachedIds(), ElementsAre(5, 7));
+  EXPECT_EQ(Bank::Get(5)->Money, 50);
+  EXPECT_EQ(five->Money, 0);
+  EXPECT_EQ(Bank::Get(7)->Money, 70);
+  EXPECT_FALSE(Bank::Get(7)->seen);
 }
 
 TEST_F(DataStoreTest, RaisesTheEventsThatCommandAndContentCallFor) {
