@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QThreadPool>
+#include <QtGui/private/qfont_p.h>
+#include <QtGui/private/qfontengine_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,20 @@ QImage Paint(const std::function<void(QPainter&, const QRectF&)>& draw) {
   return image;
 }
 
+/// Lets go of the glyphs that the font keeps of what was drawn with it, in the thread that drew it. Those of
+/// an emoji are kept in colour and at full size, and a thread keeps its fonts while it lives: the main
+/// thread, which paints a picture shown alone, kept those of every emoji it painted, some megabytes.
+void ForgetGlyphs(const QFont& font) {
+  QFontEngine* engine = QFontPrivate::get(font)->engineForScript(QChar::Script_Common);
+  if (!engine) return;
+  engine->clearGlyphCache(nullptr);
+  if (engine->type() != QFontEngine::Multi) return;
+  const auto* multi = static_cast<const QFontEngineMulti*>(engine);
+  for (int at = 0; at <= multi->fallbackFamilyCount(); ++at) {
+    if (QFontEngine* one = multi->engine(at)) one->clearGlyphCache(nullptr);
+  }
+}
+
 QImage PaintGlyph(const QString& family, const QString& glyph, const QColor& color) {
   return Paint([&](QPainter& painter, const QRectF& area) {
     QFont font(family);
@@ -77,6 +93,7 @@ QImage PaintGlyph(const QString& family, const QString& glyph, const QColor& col
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(area, Qt::AlignCenter, glyph);
+    ForgetGlyphs(painter.font());
   });
 }
 

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QUrl>
+#include <QtGui/private/qfont_p.h>
+#include <QtGui/private/qfontengine_p.h>
 
 #include <algorithm>
 #include <atomic>
@@ -167,6 +169,29 @@ TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
   EXPECT_EQ(ui::Pictures::ImageOf(sprites[5]), ui::Pictures::PaintEmoji("🧀"));
   ui::Pictures::ImageOf(sprites.back());
   EXPECT_EQ(painted, 1);
+}
+
+// A thread keeps its fonts while it lives, and the main thread, which paints a picture shown alone, while the
+// game runs: what painting an emoji drew, in colour and at full size, does not stay in them.
+TEST_F(Engine, PaintingAnEmojiLeavesNoGlyphsInTheFontsOfTheThread) {
+  const QImage painted = ui::Pictures::PaintEmoji("🍎");
+  QFont font("Noto Color Emoji");
+  font.setPixelSize(109);  // that of the painting
+  QFontEngine* engine = QFontPrivate::get(QFont(font, &painted))->engineForScript(QChar::Script_Common);
+  ASSERT_NE(engine, nullptr);
+  std::vector<QFontEngine*> engines = {engine};
+  if (engine->type() == QFontEngine::Multi) {
+    const auto* multi = static_cast<const QFontEngineMulti*>(engine);
+    for (int at = 0; at <= multi->fallbackFamilyCount(); ++at) engines.push_back(multi->engine(at));
+  }
+  for (const QFontEngine* one : engines) {
+    if (!one) continue;
+    for (const QFontEngine::GlyphFormat format : {QFontEngine::Format_ARGB, QFontEngine::Format_A8}) {
+      for (const QColor& color : {QColor(), QColor(Qt::white)})
+        EXPECT_EQ(one->glyphCache(nullptr, format, QTransform(), color), nullptr)
+            << one->fontDef.families.join(",").toStdString();
+    }
+  }
 }
 
 // A painted picture is kept at the largest size it has been shown at, or half its painting if that is larger,
