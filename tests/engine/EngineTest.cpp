@@ -51,6 +51,17 @@ using testing::Not;
 
 using Engine = UiTest;
 
+/// Makes the QML `source` and shows it over the window's scene, settled.
+std::unique_ptr<QObject> ShowQml(UiDriver& driver, const char* source) {
+  QQmlComponent component(qmlEngine(driver.Window().contentItem()));
+  component.setData(source, {});
+  std::unique_ptr<QObject> made(component.create());
+  if (!made) throw Failure("cannot make the QML: " + component.errorString().toStdString());
+  qobject_cast<QQuickItem*>(made.get())->setParentItem(driver.Window().contentItem());
+  driver.Settle();
+  return made;
+}
+
 struct Probe : BaseMono {
   using BaseMono::BaseMono;
   void Awake() override { calls += "awake "; }
@@ -540,21 +551,15 @@ TEST_F(Engine, AWidgetIsDrawnWhereItMovesOnlyWhenThatShows) {
 // by one picture with them and another without loses them: a picture is scaled down to the pixels it is shown
 // at instead, never up, and taken whole where its scale changes as it is shown.
 TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
-  QQmlEngine& engine = *qmlEngine(Window().contentItem());
-  QQmlComponent component(&engine);
-  component.setData(
-      "import QtQuick; import Dawnport.Engine\n"
-      "Item { Picture { width: 600; height: 600; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 47; height: 47; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 48; height: 24; path: \"Images/lumo/other/star1\" }"
-      " Picture { width: 48; height: 48; scale: 2; path: \"Images/lumo/other/star1\" } }",
-      {});
-  const std::unique_ptr<QObject> made(component.create());
-  ASSERT_TRUE(made) << component.errorString().toStdString();
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Item { Picture { width: 600; height: 600; path: \"Images/lumo/other/star1\" }"
+              " Picture { width: 112; height: 112; path: \"Images/lumo/other/star1\" }"
+              " Picture { width: 47; height: 47; path: \"Images/lumo/other/star1\" }"
+              " Picture { width: 48; height: 24; path: \"Images/lumo/other/star1\" }"
+              " Picture { width: 48; height: 48; scale: 2; path: \"Images/lumo/other/star1\" } }");
   auto* const pictures = qobject_cast<QQuickItem*>(made.get());
-  pictures->setParentItem(Window().contentItem());
-  Settle();
   const double zoom = std::min(Window().width() / 1080.0, Window().height() / 1920.0);
   std::vector<QSize> painted;
   for (const QQuickItem* item : pictures->findChildren<QQuickItem*>()) {
@@ -578,19 +583,13 @@ class PillsOnDisplay : public testing::TestWithParam<UiDriver::Graphics>, public
 // A pill is drawn from a picture of its ends, which the window keeps for pills of its colours and height, and
 // which is stretched between them; the software renderer draws a picture of each pill whole.
 TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
-  QQmlEngine& engine = *qmlEngine(Window().contentItem());
-  QQmlComponent component(&engine);
-  component.setData(
-      "import QtQuick; import Dawnport.Engine\n"
-      "Rectangle { width: 500; height: 700; color: \"black\"\n"
-      " Pill { x: 100; y: 100; width: 300; height: 80; color: \"red\" }\n"
-      " Pill { x: 100; y: 300; width: 200; height: 80; color: \"red\" }\n"
-      " Pill { x: 100; y: 500; width: 300; height: 80; color: \"lime\"; bottomColor: \"blue\" } }",
-      {});
-  const std::unique_ptr<QObject> made(component.create());
-  ASSERT_TRUE(made) << component.errorString().toStdString();
-  qobject_cast<QQuickItem*>(made.get())->setParentItem(Window().contentItem());
-  Settle();
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Rectangle { width: 500; height: 700; color: \"black\"\n"
+              " Pill { x: 100; y: 100; width: 300; height: 80; color: \"red\" }\n"
+              " Pill { x: 100; y: 300; width: 200; height: 80; color: \"red\" }\n"
+              " Pill { x: 100; y: 500; width: 300; height: 80; color: \"lime\"; bottomColor: \"blue\" } }");
   const QImage shown = Window().grabWindow();
   const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
   for (const int top : {100, 300}) {
@@ -626,20 +625,14 @@ TEST_F(Engine, APictureThatALayoutSizesIsAskedForOnceItIsLaidOut) {
     ++painted;
     return ui::Pictures::PaintEmoji("🍐");
   });
-  QQmlEngine& engine = *qmlEngine(Window().contentItem());
-  QQmlComponent component(&engine);
-  component.setData(
-      "import QtQuick; import QtQuick.Layouts; import Dawnport.Engine\n"
-      "Item { width: 600; height: 400\n"
-      " ColumnLayout { anchors.fill: parent\n"
-      "  Tile { objectName: \"shown\"; path: \"test/laid-out\"; fill: 0.9\n"
-      "         Layout.fillWidth: true; Layout.fillHeight: true }\n"
-      "  Tile { objectName: \"flat\"; path: \"test/laid-out\"; Layout.preferredHeight: 0 } } }",
-      {});
-  const std::unique_ptr<QObject> made(component.create());
-  ASSERT_TRUE(made) << component.errorString().toStdString();
-  qobject_cast<QQuickItem*>(made.get())->setParentItem(Window().contentItem());
-  Settle();
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import QtQuick.Layouts; import Dawnport.Engine\n"
+              "Item { width: 600; height: 400\n"
+              " ColumnLayout { anchors.fill: parent\n"
+              "  Tile { objectName: \"shown\"; path: \"test/laid-out\"; fill: 0.9\n"
+              "         Layout.fillWidth: true; Layout.fillHeight: true }\n"
+              "  Tile { objectName: \"flat\"; path: \"test/laid-out\"; Layout.preferredHeight: 0 } } }");
 
   EXPECT_EQ(painted, 1) << "painted anew at a size that it passed through";
   const auto status = [&made](const char* tile) {
@@ -654,23 +647,18 @@ TEST_F(Engine, APictureThatALayoutSizesIsAskedForOnceItIsLaidOut) {
 
 // The emoji of templates were painted anew, on the main thread, at every loading of every picture of one.
 TEST_F(Engine, AnEmojiThatTemplatesShowIsPaintedOnceAndKept) {
-  QQmlEngine& engine = *qmlEngine(Window().contentItem());
-  QQmlComponent component(&engine);
-  component.setData(
-      "import QtQuick; import Dawnport.Engine\n"
-      "Item { Picture { emoji: \"🍇\" } Picture { emoji: \"🍇\" } Picture { emoji: \"🥝\" }"
-      " Picture { emoji: \"🍑\" } }",
-      {});
-  const std::unique_ptr<QObject> made(component.create());
-  ASSERT_TRUE(made) << component.errorString().toStdString();
-  qobject_cast<QQuickItem*>(made.get())->setParentItem(Window().contentItem());
-  Settle();
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Item { Picture { emoji: \"🍇\" } Picture { emoji: \"🍇\" } Picture { emoji: \"🥝\" }"
+              " Picture { emoji: \"🍑\" } }");
   for (const QQuickItem* item : made->findChildren<QQuickItem*>()) {
     if (!item->inherits("QQuickImage")) continue;
     EXPECT_EQ(item->property("status").toInt(), 1) << "ready";
   }
 
-  auto* const provider = static_cast<QQuickImageProvider*>(engine.imageProvider("emoji"));
+  auto* const provider =
+      static_cast<QQuickImageProvider*>(qmlEngine(Window().contentItem())->imageProvider("emoji"));
   const QString grapes = QString::fromLatin1(QUrl::toPercentEncoding("🍇"));
   QSize size;
   const QImage unsized = provider->requestImage(grapes, &size, {0, 0});
