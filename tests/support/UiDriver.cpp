@@ -61,7 +61,7 @@ UiDriver::UiDriver(Graphics graphics) {
   if (graphics != Graphics::Software) QQuickWindow::setSceneGraphBackend("rhi");
   QQuickWindow::setGraphicsApi(ApiOf(graphics));
   InstallGame();
-  ui::Templates::AddFolder(":/support/templates");
+  ui::Templates::AddFolder(":/Dawnport/Sampler");
   stage_ = std::make_unique<ui::Stage>();
   stage_->show();
   if (!QTest::qWaitForWindowExposed(stage_.get())) throw Failure("the window did not appear");
