@@ -10,6 +10,7 @@
 #include <QtGui/private/qfontengine_p.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <limits>
@@ -33,6 +34,17 @@ constexpr unsigned kMostPainters = 4;
 /// keeps them and its glyphs while it lives: a few megabytes for each painter.
 constexpr int kPainterRest = 1000;
 
+/// A painting that runs once, on the first thread to take it: a painter, or the main thread when it needs the
+/// picture before any painter has come to it.
+struct Job {
+  std::packaged_task<QImage()> task;
+  std::atomic<bool> taken = false;
+
+  void RunUnlessTaken() {
+    if (!taken.exchange(true)) task();
+  }
+};
+
 struct Entry {
   /// Null for a downloaded picture, which cannot be painted anew and so is kept whole.
   std::function<QImage()> paint;
@@ -43,7 +55,8 @@ struct Entry {
   /// The largest size it has been asked for.
   QSize shown;
   bool anyThread = false;
-  /// The image while it is painted beside the main thread; its first showing waits for it.
+  /// The painting beside the main thread, and the image it gives; its first showing waits for it.
+  std::shared_ptr<Job> job;
   std::shared_future<QImage> painting;
 };
 
@@ -144,7 +157,11 @@ Entry& EntryOf(const Sprite& sprite) { return Entries().at(Find(sprite.Path()).P
 /// Gives the entry its pixels, as painted, when it has none.
 void Paint(Entry& entry) {
   if (!entry.image.isNull()) return;
-  if (entry.painting.valid()) entry.image = std::exchange(entry.painting, {}).get();
+  if (entry.painting.valid()) {
+    // The painters take their work in the order it came, and the main thread needs this one now.
+    std::exchange(entry.job, {})->RunUnlessTaken();
+    entry.image = std::exchange(entry.painting, {}).get();
+  }
   if (entry.image.isNull()) entry.image = entry.paint();
   entry.size = entry.image.size();
 }
@@ -162,6 +179,36 @@ QSize Fitted(const QSize& painted, const QSize& requested) {
                   requested.height() > 0 ? requested.height() : kAnyLength);
   const QSize fitted = painted.scaled(box, Qt::KeepAspectRatio);
   return fitted.width() >= painted.width() || fitted.isEmpty() ? painted : fitted;
+}
+
+/// Whether the picture is to be painted, and may be painted beside the main thread, and is not yet.
+bool Unpainted(const Entry& entry) {
+  return entry.image.isNull() && entry.anyThread && !entry.painting.valid();
+}
+
+/// Those that are named to be shown soon and are not painted yet, in the order they were named.
+std::vector<Entry*>& Named() {
+  static std::vector<Entry*> named;
+  return named;
+}
+
+/// Starts painting the entries beside the main thread, in the order given, which is the order a window shows
+/// them in; one alone is painted sooner than a thread is woken for it. One that fails is left unpainted, to
+/// be painted, and to fail where it can be reported, when it is shown.
+void StartPainting(const std::vector<Entry*>& unpainted) {
+  if (unpainted.size() < 2) return;
+  for (Entry* entry : unpainted) {
+    entry->job = std::make_shared<Job>();
+    entry->job->task = std::packaged_task<QImage()>([paint = entry->paint] {
+      try {
+        return paint();
+      } catch (...) {
+        return QImage();
+      }
+    });
+    entry->painting = entry->job->task.get_future().share();
+    Painters().start([job = entry->job] { job->RunUnlessTaken(); });
+  }
 }
 
 }  // namespace
@@ -223,27 +270,22 @@ void Prepare(const std::vector<Sprite>& sprites) {
   std::vector<Entry*> unpainted;
   for (const Sprite& sprite : sprites) {
     Entry& entry = EntryOf(sprite);
-    if (entry.image.isNull() && entry.anyThread && !entry.painting.valid() &&
-        std::ranges::find(unpainted, &entry) == unpainted.end()) {
+    if (Unpainted(entry) && std::ranges::find(unpainted, &entry) == unpainted.end())
       unpainted.push_back(&entry);
-    }
   }
-  // One alone is painted sooner than a thread is woken for it.
-  if (unpainted.size() < 2) return;
-  // In the order given, which is the order a window shows them in. One that fails is left unpainted, to be
-  // painted, and to fail where it can be reported, when it is shown.
-  for (Entry* entry : unpainted) {
-    auto task = std::make_shared<std::packaged_task<QImage()>>([paint = entry->paint] {
-      try {
-        return paint();
-      } catch (...) {
-        return QImage();
-      }
-    });
-    entry->painting = task->get_future().share();
-    Painters().start([task] { (*task)(); });
-  }
+  StartPainting(unpainted);
 }
+
+void Name(const Sprite& sprite) {
+  Entry& entry = EntryOf(sprite);
+  std::vector<Entry*>& named = Named();
+  if (!Unpainted(entry) || std::ranges::find(named, &entry) != named.end()) return;
+  named.push_back(&entry);
+  // Two are worth the threads: they are painted while the rest is named.
+  if (named.size() >= 2) PaintNamed();
+}
+
+void PaintNamed() { StartPainting(std::exchange(Named(), {})); }
 
 Sprite Emoji(std::string_view glyph) {
   // Neither the paths of the lists nor those of downloads hold a colon: none of them names an emoji.

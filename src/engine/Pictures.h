@@ -42,8 +42,16 @@ QImage ImageAt(const Sprite& sprite, const QSize& size);
 /// Starts painting, side by side and beside the main thread, those of the pictures that are not painted yet,
 /// for a window that is about to show them all: one after another, as each is first shown, they made a
 /// catalogue slow to open. The window's items are made meanwhile, and a picture's first showing waits only
-/// for its own painting.
+/// for its own painting, or paints it itself when no painter has begun it yet.
 void Prepare(const std::vector<Sprite>& sprites);
+
+/// Names a picture that is about to be shown, as a template names its pictures while its items are made and
+/// before any of them is asked for. Those named are painted side by side beside the main thread, as Prepare
+/// paints them, from the second on.
+void Name(const Sprite& sprite);
+
+/// Starts painting those named since the last time, when there are enough of them; before a picture is shown.
+void PaintNamed();
 
 /// The picture of an emoji, defined when it is first named: painted once, beside the main thread when it is
 /// prepared, and kept as the others are.

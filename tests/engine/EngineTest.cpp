@@ -20,7 +20,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include "base/Failure.h"
 #include "base/Strings.h"
@@ -180,6 +185,73 @@ TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
   EXPECT_EQ(ui::Pictures::ImageOf(sprites[5]), ui::Pictures::PaintEmoji("🧀"));
   ui::Pictures::ImageOf(sprites.back());
   EXPECT_EQ(painted, 1);
+}
+
+// The painters take their work in the order it came: a picture that none of them has begun when it is shown
+// is painted there and then, not waited for behind the others.
+TEST_F(Engine, APictureThatNoPainterHasBegunIsPaintedWhereItIsShown) {
+  std::promise<void> open;
+  const std::shared_future<void> gate = open.get_future().share();
+  std::vector<Sprite> sprites;
+  for (int held = 0; held < 4; ++held) {
+    const std::string path = "test/held" + std::to_string(held);
+    ui::Pictures::Define(
+        path,
+        [gate] {
+          gate.wait_for(std::chrono::seconds(10));
+          return ui::Pictures::PaintEmoji("🍎");
+        },
+        ui::Pictures::Painting::OnAnyThread);
+    sprites.emplace_back(path);
+  }
+  std::thread::id painter;
+  ui::Pictures::Define(
+      "test/queued",
+      [&painter] {
+        painter = std::this_thread::get_id();
+        return ui::Pictures::PaintEmoji("🍐");
+      },
+      ui::Pictures::Painting::OnAnyThread);
+  sprites.emplace_back("test/queued");
+
+  ui::Pictures::Prepare(sprites);
+  EXPECT_EQ(ui::Pictures::ImageOf(sprites.back()), ui::Pictures::PaintEmoji("🍐"));
+  EXPECT_EQ(painter, std::this_thread::get_id());
+  open.set_value();
+  for (const Sprite& held : sprites) EXPECT_EQ(ui::Pictures::ImageOf(held).size(), QSize(136, 136));
+}
+
+// A template's pictures were painted one after another as each was shown, on the main thread: each of these
+// waits for all of them to have begun.
+TEST_F(Engine, TheTemplatesPicturesArePaintedSideBySide) {
+  constexpr int kPictures = 4;
+  std::mutex mutex;
+  std::condition_variable changed;
+  int begun = 0;
+  std::atomic<int> alone = 0;
+  std::string pictures;
+  for (int at = 0; at < kPictures; ++at) {
+    const std::string path = "test/together" + std::to_string(at);
+    ui::Pictures::Define(
+        path,
+        [&] {
+          std::unique_lock lock(mutex);
+          ++begun;
+          changed.notify_all();
+          if (!changed.wait_for(lock, std::chrono::seconds(5), [&begun] { return begun == kPictures; }))
+            ++alone;
+          return ui::Pictures::PaintEmoji("🍇");
+        },
+        ui::Pictures::Painting::OnAnyThread);
+    pictures += " Picture { width: 40; height: 40; path: \"" + path + "\" }";
+  }
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this, ("import QtQuick; import Dawnport.Engine\nRow {" + pictures + " }").c_str());
+  EXPECT_EQ(alone, 0);
+  for (const QQuickItem* item : made->findChildren<QQuickItem*>()) {
+    if (!item->inherits("QQuickImage")) continue;
+    EXPECT_EQ(item->property("status").toInt(), 1) << "ready";
+  }
 }
 
 // A thread keeps its fonts while it lives, and the main thread, which paints a picture shown alone, while the

@@ -14,7 +14,7 @@
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
 #include "engine/TextFont.h"
-#include "engine/quick/EmojiPictures.h"
+#include "engine/quick/PictureSources.h"
 
 void qml_register_types_Dawnport_Engine();
 
@@ -67,8 +67,6 @@ QString Characters() {
   return QString::fromUtf8(file.readAll());
 }
 
-Sprite PictureAt(const std::string& path) { return Sprite(path); }
-
 /// Adds the game's text face in both weights, made while building, once. The font database reads it where it
 /// lies in the program, and every thread that draws text shares it.
 void AddTextFaces() {
@@ -98,8 +96,8 @@ Stage::Stage() {
   AddTextFaces();
   QGuiApplication::setFont(TextFont());
   engine()->addImportPath(":/");
-  engine()->addImageProvider("picture", new PictureProvider(&PictureAt));
-  engine()->addImageProvider("emoji", new PictureProvider(&EmojiPictures::SpriteOf));
+  engine()->addImageProvider("picture", new PictureProvider(&PictureSources::PictureOf));
+  engine()->addImageProvider("emoji", new PictureProvider(&PictureSources::EmojiOf));
 
   setResizeMode(SizeRootObjectToView);
   setMinimumSize(kSmallestWindow);

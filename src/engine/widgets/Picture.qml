@@ -17,6 +17,15 @@ Widget {
     implicitWidth: nativeSize.width > 0 ? nativeSize.width : Theme.iconSize
     implicitHeight: nativeSize.height > 0 ? nativeSize.height : Theme.iconSize
 
+    // Named as the window's bindings are set, before any of its pictures is asked for, so that they are
+    // painted side by side while its items are finished.
+    readonly property string address: {
+        const path = root.image?.path ?? (root.path || undefined)
+        if (path !== undefined)
+            return Pictures.picture(path)
+        return root.emoji ? Pictures.emoji(root.emoji) : ""
+    }
+
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
@@ -28,14 +37,7 @@ Widget {
                     ? Qt.size(Math.ceil(width * Theme.zoom * Theme.devicePixelRatio),
                               Math.ceil(height * Theme.zoom * Theme.devicePixelRatio))
                     : undefined
-        source: {
-            if (!root.made || root.width <= 0 || root.height <= 0)
-                return ""
-            const path = root.image?.path ?? (root.path || undefined)
-            if (path !== undefined)
-                return "image://picture/" + encodeURIComponent(path || "-")
-            return root.emoji ? Emoji.source(root.emoji) : ""
-        }
+        source: root.made && root.width > 0 && root.height > 0 ? root.address : ""
     }
 
     Component.onCompleted: made = true
