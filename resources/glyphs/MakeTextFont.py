@@ -8,6 +8,9 @@ outlines and subroutines lie scattered over it, and the kernel maps the pages ar
 The cut-down face is a few megabytes. It holds all of GB 2312, so that the font database counts it as a face
 for Simplified Chinese and picks it for Han text; what players write beyond that falls back to the whole face,
 whose glyphs are the same.
+
+The glyphs of the game's own characters come first in the face, one after another, so that the pages that
+drawing them brings in hold little else; in the installed order they are spread over all of the face's pages.
 """
 
 import subprocess
@@ -57,10 +60,66 @@ def rename(font, style):
             record.string = f"{FAMILY.replace(' ', '')}-{style}"
 
 
+def put_first(font, characters):
+    """Moves the glyphs of the characters to the front of the face, behind .notdef, each part in the order it
+    had. The outlines are compiled in the new order, and the tables that name glyphs are written with the new
+    numbers.
+    """
+    font.ensureDecompiled()
+    cmap = font.getBestCmap()
+    first = {cmap[ord(character)] for character in characters if ord(character) in cmap}
+    old = font.getGlyphOrder()
+    rest = old[1:]
+    order = old[:1] + [name for name in rest if name in first] + [name for name in rest if name not in first]
+    top = font["CFF "].cff.topDictIndex[0]
+    outlines = top.CharStrings
+    places = [outlines.charStrings[name] for name in order]
+    outlines.charStringsIndex.items = [outlines.charStringsIndex[place] for place in places]
+    outlines.charStrings = {name: place for place, name in enumerate(order)}
+    if hasattr(top, "FDSelect"):
+        top.FDSelect.format = None
+        top.FDSelect.gidArray = [top.FDSelect.gidArray[place] for place in places]
+    top.charset = order
+    font.setGlyphOrder(order)
+    sort_coverages(font)
+
+
+def sort_coverages(font):
+    """Puts the glyphs that the layout tables cover back in the order of their numbers, as the format asks. Of
+    the subtables that put_first leaves out of order, only single positionings are known: one value for all,
+    or one per glyph of the coverage. Any other stops the build rather than make a face with a broken layout.
+    """
+    number = font.getGlyphID
+    for tag in ("GSUB", "GPOS"):
+        for lookup in font[tag].table.LookupList.Lookup:
+            for subtable in lookup.SubTable:
+                subtable = getattr(subtable, "ExtSubTable", subtable)
+                coverages = [getattr(subtable, "Coverage", None)]
+                for name in ("Mark", "Base", "Ligature", "Mark1", "Mark2"):
+                    coverages.append(getattr(subtable, name + "Coverage", None))
+                for name in ("InputCoverage", "LookAheadCoverage", "BacktrackCoverage"):
+                    coverages += getattr(subtable, name, [])
+                for coverage in filter(None, coverages):
+                    numbers = [number(name) for name in coverage.glyphs]
+                    if numbers == sorted(numbers):
+                        continue
+                    if type(subtable).__name__ != "SinglePos" or coverage is not subtable.Coverage:
+                        kind = type(subtable).__name__
+                        sys.exit(f"MakeTextFont: a {kind} of {tag} covers glyphs out of order")
+                    if subtable.Format == 2:
+                        pairs = zip(coverage.glyphs, subtable.Value)
+                        pairs = sorted(pairs, key=lambda pair: number(pair[0]))
+                        coverage.glyphs = [glyph for glyph, _ in pairs]
+                        subtable.Value = [value for _, value in pairs]
+                    else:
+                        coverage.glyphs.sort(key=number)
+
+
 def main(characters_file, style, output):
     path, index = installed_face(style)
     with open(characters_file, encoding="utf-8") as file:
-        characters = set(file.read()) | gb2312()
+        own = set(file.read())
+    characters = own | gb2312()
     for first, last in RANGES:
         characters.update(chr(point) for point in range(first, last + 1))
 
@@ -76,6 +135,7 @@ def main(characters_file, style, output):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(character) for character in characters])
     subsetter.subset(font)
+    put_first(font, own)
     rename(font, style)
     font.save(output)
 

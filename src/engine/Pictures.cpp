@@ -256,13 +256,11 @@ QImage ImageAt(const Sprite& sprite, const QSize& size) {
     Paint(entry);
   }
   if (fitted.width() > entry.shown.width()) entry.shown = fitted;
-  // A picture is kept for as long as the game runs, and as large as it is shown and no larger, but for a
-  // floor of half its painted size: the painting takes four to ten times the room of a picture in a list, and
-  // the few sizes that lists and cards show it at come from the half without painting it anew.
-  if (entry.paint) {
-    const QSize kept = Fitted(entry.size, entry.shown.expandedTo(entry.size / 2));
-    if (kept.width() < entry.image.width()) entry.image = Scaled(entry.image, kept);
-  }
+  // A picture is kept for as long as the game runs, and as large as it is shown and no larger: the painting
+  // takes four to ten times the room of a picture in a list. Kept at the size it is shown at, it is the very
+  // pixels that the texture of its showing keeps, and takes no room of its own.
+  if (entry.paint && entry.shown.width() < entry.image.width())
+    entry.image = Scaled(entry.image, entry.shown);
   return fitted == entry.image.size() ? entry.image : Scaled(entry.image, fitted);
 }
 

@@ -35,8 +35,8 @@ QImage ImageOf(const Sprite& sprite);
 QSize SizeOf(const Sprite& sprite);
 
 /// The picture scaled down, keeping its shape, to fit `size`, and never up; whole for an empty size. It is
-/// kept at the largest size it has been asked for, or at half its painted size if that is larger, and painted
-/// anew when it is asked for larger than it is kept.
+/// kept at the largest size it has been asked for, and painted anew when it is asked for larger than it is
+/// kept.
 QImage ImageAt(const Sprite& sprite, const QSize& size);
 
 /// Starts painting, side by side and beside the main thread, those of the pictures that are not painted yet,

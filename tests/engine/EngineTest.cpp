@@ -277,7 +277,7 @@ TEST_F(Engine, PaintingAnEmojiLeavesNoGlyphsInTheFontsOfTheThread) {
   }
 }
 
-// A painted picture is kept at the largest size it has been shown at, or half its painting if that is larger,
+// A painted picture is kept at the largest size it has been shown at, as the very pixels given for that size,
 // keeps its painted size, and is painted anew only when it is asked for larger than it is kept. A downloaded
 // one, which cannot be painted anew, is kept whole.
 TEST_F(Engine, APictureIsKeptNoLargerThanItIsShown) {
@@ -288,21 +288,25 @@ TEST_F(Engine, APictureIsKeptNoLargerThanItIsShown) {
   });
   const Sprite sprite("test/counted");
   struct Case {
-    QSize asked, given, kept;
+    QSize asked, size, kept;
     int paintings;
   };
-  for (const auto& [asked, given, kept, paintings] : {
-           Case{{40, 40}, {40, 40}, {68, 68}, 1},
-           Case{{0, 50}, {50, 50}, {68, 68}, 1},
-           Case{{90, 45}, {45, 45}, {68, 68}, 1},
-           Case{{100, 100}, {100, 100}, {100, 100}, 2},
-           Case{{80, 80}, {80, 80}, {100, 100}, 2},
-           Case{{}, {136, 136}, {136, 136}, 3},
-           Case{{500, 500}, {136, 136}, {136, 136}, 3},
-           Case{{40, 40}, {40, 40}, {136, 136}, 3},
+  for (const auto& [asked, size, kept, paintings] : {
+           Case{{40, 40}, {40, 40}, {40, 40}, 1},
+           Case{{0, 50}, {50, 50}, {50, 50}, 2},
+           Case{{90, 45}, {45, 45}, {50, 50}, 2},
+           Case{{100, 100}, {100, 100}, {100, 100}, 3},
+           Case{{80, 80}, {80, 80}, {100, 100}, 3},
+           Case{{}, {136, 136}, {136, 136}, 4},
+           Case{{500, 500}, {136, 136}, {136, 136}, 4},
+           Case{{40, 40}, {40, 40}, {136, 136}, 4},
        }) {
-    EXPECT_EQ(ui::Pictures::ImageAt(sprite, asked).size(), given) << asked.width() << "x" << asked.height();
+    const QImage given = ui::Pictures::ImageAt(sprite, asked);
+    EXPECT_EQ(given.size(), size) << asked.width() << "x" << asked.height();
     EXPECT_EQ(ui::Pictures::ImageOf(sprite).size(), kept) << asked.width() << "x" << asked.height();
+    if (size == kept) {
+      EXPECT_EQ(ui::Pictures::ImageOf(sprite).cacheKey(), given.cacheKey()) << "kept twice";
+    }
     EXPECT_EQ(painted, paintings) << asked.width() << "x" << asked.height();
     EXPECT_EQ(ui::Pictures::SizeOf(sprite), QSize(136, 136));
   }
