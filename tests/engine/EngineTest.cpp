@@ -687,6 +687,36 @@ TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
   EXPECT_LT(low.green(), 55);
 }
 
+// A rounded rectangle is drawn from a picture of its ends at its height, stretched between them.
+TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInside) {
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Rectangle { width: 500; height: 700; color: \"black\"\n"
+              " Rounded { x: 100; y: 100; width: 300; height: 200; radius: 40; color: \"blue\"\n"
+              "           borderColor: \"yellow\"; borderWidth: 4 }\n"
+              " Rounded { x: 100; y: 400; width: 300; height: 200; radius: 40; color: \"lime\";\n"
+              "           bottomColor: \"blue\"; borderColor: \"red\"; borderWidth: 4 } }");
+  const QImage shown = Window().grabWindow();
+  const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
+  EXPECT_EQ(at(250, 200), QColor(Qt::blue)) << "the fill";
+  EXPECT_EQ(at(250, 101), QColor(Qt::yellow)) << "the border, above";
+  EXPECT_EQ(at(101, 200), QColor(Qt::yellow)) << "the border, on the left";
+  EXPECT_EQ(at(398, 200), QColor(Qt::yellow)) << "the border, on the right";
+  EXPECT_EQ(at(250, 298), QColor(Qt::yellow)) << "the border, below";
+  for (const QPoint corner : {QPoint(103, 103), QPoint(396, 103), QPoint(103, 296), QPoint(396, 296)})
+    EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
+  const QColor high = at(250, 420);
+  const QColor low = at(250, 580);
+  EXPECT_GT(high.green(), 200);
+  EXPECT_LT(high.blue(), 55);
+  EXPECT_GT(low.blue(), 200);
+  EXPECT_LT(low.green(), 55);
+  int red = 0;
+  for (int x = 95; x < 125; ++x) red += at(x, 500) == Qt::red ? 1 : 0;
+  EXPECT_EQ(red, 4) << "the border, as wide as it is, over the gradient";
+}
+
 INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
                          testing::Values(UiDriver::Graphics::Software, UiDriver::Graphics::OpenGL),
                          [](const testing::TestParamInfo<UiDriver::Graphics>& info) {

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "base/Checked.h"
+#include "engine/quick/Stage.h"
 
 namespace game::ui {
 namespace {
@@ -24,62 +25,87 @@ namespace {
 /// wide enough that its middle is no blend of an end.
 constexpr int kStrip = 2;
 
-/// A pill of `size` pixels, its ends as round as its height or width allows.
-QImage PaintPill(QColor top, QColor bottom, QSize size) {
+/// How a rounded rectangle looks, in the pixels it is drawn at.
+struct Look {
+  QColor top;
+  QColor bottom;
+  QColor border;
+  int borderWidth = 0;
+  /// The width of both ends together, twice the radius of the corners.
+  int ends = 0;
+};
+
+/// A rounded rectangle of `size` pixels, its corners no rounder than its height or width allows. The border
+/// lies inside the edge, and the fill inside the border, shaded over the whole height.
+QImage PaintRounded(const Look& look, QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
+  QRectF face(image.rect());
+  double radius = std::min({look.ends / 2.0, size.width() / 2.0, size.height() / 2.0});
+  if (look.borderWidth > 0 && look.border.alpha() > 0) {
+    painter.setBrush(look.border);
+    painter.drawRoundedRect(face, radius, radius);
+    face.adjust(look.borderWidth, look.borderWidth, -look.borderWidth, -look.borderWidth);
+    radius = std::max(0.0, radius - look.borderWidth);
+    // The fill takes the place of the border within it, as a translucent fill shows what lies behind.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+  }
   QLinearGradient gradient(0, 0, 0, size.height());
-  gradient.setColorAt(0, top);
-  gradient.setColorAt(1, bottom);
+  gradient.setColorAt(0, look.top);
+  gradient.setColorAt(1, look.bottom);
   painter.setBrush(gradient);
-  const double radius = std::min(size.width(), size.height()) / 2.0;
-  painter.drawRoundedRect(QRectF(image.rect()), radius, radius);
+  if (!face.isEmpty()) painter.drawRoundedRect(face, radius, radius);
   return image;
 }
 
-/// The pictures of pills' ends that a window has made, each kept until its graphics go.
-class PillPictures : public QObject {
+/// The pictures of rounded rectangles' ends that a window has made, each kept until its graphics go.
+class RoundedPictures : public QObject {
  public:
-  explicit PillPictures(QQuickWindow& window) : QObject(&window), window_(window) {
+  explicit RoundedPictures(QQuickWindow& window) : QObject(&window), window_(window) {
     setObjectName(kName);
     // Directly, for the textures belong to the thread that draws.
-    connect(&window, &QQuickWindow::sceneGraphInvalidated, this, &PillPictures::Release,
+    connect(&window, &QQuickWindow::sceneGraphInvalidated, this, &RoundedPictures::Release,
             Qt::DirectConnection);
   }
-  ~PillPictures() override { Release(); }
+  ~RoundedPictures() override { Release(); }
 
-  static PillPictures& Of(QQuickWindow& window) {
+  static RoundedPictures& Of(QQuickWindow& window) {
     // By name, for it has no meta-object of its own to be found by.
     auto* pictures =
-        static_cast<PillPictures*>(window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
-    return pictures ? *pictures : *new PillPictures(window);
+        static_cast<RoundedPictures*>(window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    return pictures ? *pictures : *new RoundedPictures(window);
   }
 
-  /// Its two ends side by side with a strip between them that may be stretched, `height` pixels high.
-  QSGTexture* Get(QColor top, QColor bottom, int height) {
-    const Key key{top.rgba(), bottom.rgba(), height};
+  /// Its two ends side by side with a strip between them that may be stretched, `height` pixels high; the
+  /// ends are no wider than the height.
+  QSGTexture* Get(const Look& look, int height) {
+    const Key key{look.top.rgba(),  look.bottom.rgba(), look.border.rgba(),
+                  look.borderWidth, look.ends,          height};
     QSGTexture*& texture = textures_[key];
     if (!texture) {
-      texture = window_.createTextureFromImage(PaintPill(top, bottom, {height + kStrip, height}),
+      texture = window_.createTextureFromImage(PaintRounded(look, {look.ends + kStrip, height}),
                                                QQuickWindow::TextureCanUseAtlas);
     }
     return texture;
   }
 
  private:
-  static constexpr const char* kName = "pill pictures";
+  static constexpr const char* kName = "rounded pictures";
 
   struct Key {
     QRgb top;
     QRgb bottom;
+    QRgb border;
+    int borderWidth;
+    int ends;
     int height;
     bool operator==(const Key&) const = default;
   };
   friend size_t qHash(const Key& key, size_t seed) {
-    return qHashMulti(seed, key.top, key.bottom, key.height);
+    return qHashMulti(seed, key.top, key.bottom, key.border, key.borderWidth, key.ends, key.height);
   }
 
   void Release() {
@@ -93,9 +119,9 @@ class PillPictures : public QObject {
 
 /// Three quads side by side, end, strip and end, as a list of triangles, which Qt can draw together with
 /// others of the same picture.
-class PillNode : public QSGGeometryNode {
+class RoundedNode : public QSGGeometryNode {
  public:
-  PillNode() : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 8, 18) {
+  RoundedNode() : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 8, 18) {
     geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
     quint16* index = geometry_.indexDataAsUShort();
     for (quint16 quad = 0; quad < 3; ++quad) {
@@ -111,21 +137,23 @@ class PillNode : public QSGGeometryNode {
     setMaterial(&material_);
   }
 
-  void Set(QSGTexture* texture, QSizeF size) {
+  /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
+  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift) {
     material_.setTexture(texture);
     const QRectF whole = texture->normalizedTextureSubRect();
     const QSize pixels = texture->textureSize();
-    const double endPart = whole.width() * (pixels.height() / 2.0) / pixels.width();
-    const double end = std::min(size.width(), size.height()) / 2;
+    const double endPart = whole.width() * ((pixels.width() - kStrip) / 2.0) / pixels.width();
+    const double end = std::min(radius, size.width() / 2);
     const std::array<double, 4> xs{0, end, size.width() - end, size.width()};
     const std::array<double, 4> us{whole.left(), whole.left() + endPart, whole.right() - endPart,
                                    whole.right()};
     QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
     for (std::size_t column = 0; column < xs.size(); ++column) {
-      const auto x = static_cast<float>(xs.at(column));
+      const auto x = static_cast<float>(xs.at(column) + shift.x());
       const auto u = static_cast<float>(us.at(column));
-      vertex[column].set(x, 0, u, static_cast<float>(whole.top()));
-      vertex[column + 4].set(x, static_cast<float>(size.height()), u, static_cast<float>(whole.bottom()));
+      vertex[column].set(x, static_cast<float>(shift.y()), u, static_cast<float>(whole.top()));
+      vertex[column + 4].set(x, static_cast<float>(size.height() + shift.y()), u,
+                             static_cast<float>(whole.bottom()));
     }
     markDirty(DirtyGeometry | DirtyMaterial);
   }
@@ -135,52 +163,102 @@ class PillNode : public QSGGeometryNode {
   QSGTextureMaterial material_;
 };
 
+/// The canvas that the item stands on; null for one that stands on none.
+const QQuickItem* CanvasUnder(const QQuickItem& item) {
+  const QQuickItem* canvas = Stage::CanvasOf(item);
+  return canvas && canvas->isAncestorOf(&item) ? canvas : nullptr;
+}
+
 }  // namespace
 
-PillItem::PillItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+RoundedItem::RoundedItem(QQuickItem* parent) : RoundedItem(parent, true) {}
 
-void PillItem::SetColor(const QColor& color) {
-  if (color == color_) return;
-  color_ = color;
-  update();
-  Q_EMIT colorChanged();
+RoundedItem::RoundedItem(QQuickItem* parent, bool keepsToPixels)
+    : QQuickItem(parent), keepsToPixels_(keepsToPixels) {
+  setFlag(ItemHasContents);
 }
 
-void PillItem::SetBottomColor(const QColor& bottom) {
-  if (bottom == bottom_) return;
-  bottom_ = bottom;
+template <typename T>
+void RoundedItem::Change(T& member, const T& value) {
+  if (member == value) return;
+  member = value;
   update();
-  Q_EMIT colorChanged();
+  Q_EMIT lookChanged();
 }
 
-void PillItem::geometryChange(const QRectF& now, const QRectF& before) {
+void RoundedItem::SetColor(const QColor& color) { Change(color_, color); }
+void RoundedItem::SetBottomColor(const QColor& bottom) { Change(bottom_, bottom); }
+void RoundedItem::SetRadius(qreal radius) { Change(radius_, radius); }
+void RoundedItem::SetBorderColor(const QColor& color) { Change(borderColor_, color); }
+void RoundedItem::SetBorderWidth(qreal width) { Change(borderWidth_, width); }
+
+double RoundedItem::PixelsPerUnit() const {
+  // The canvas's, as the pictures of windows are asked for: a window opens and closes at scales that pass,
+  // and a picture made at the first of them would be stretched, blurred, once the window stands at its own
+  // size.
+  const QQuickItem* canvas = CanvasUnder(*this);
+  return (canvas ? canvas : this)->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+}
+
+QPointF RoundedItem::ShiftOntoPixels(double pixels) const {
+  // A picture drawn between pixels is blurred, all its edges and its border: where the item stands at rest,
+  // with the window at its own size, it is moved by less than half a pixel onto them.
+  if (!keepsToPixels_) return {};
+  const QQuickItem* canvas = CanvasUnder(*this);
+  QPointF at;
+  for (const QQuickItem* item = this; item && item != canvas; item = item->parentItem())
+    at += item->position();
+  const double ratio = window()->effectiveDevicePixelRatio();
+  const QPointF shown = (canvas ? canvas->mapToScene(QPointF()) * ratio : QPointF()) + at * pixels;
+  return (QPointF(std::round(shown.x()), std::round(shown.y())) - shown) / pixels;
+}
+
+PillItem::PillItem(QQuickItem* parent) : RoundedItem(parent, false) {}
+
+double PillItem::PixelsPerUnit() const {
+  // Its own, of the screen or of a picture drawn at the same size: the markers are shown at the camera's
+  // scale.
+  return mapRectToScene(QRectF(0, 0, 1, 1)).height();
+}
+
+void RoundedItem::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  // A move takes it off the pixels, unless its picture keeps to none.
+  if (now.size() != before.size() || (now.topLeft() != before.topLeft() && keepsToPixels_)) update();
 }
 
-QSGNode* PillItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QColor bottom = bottom_.isValid() ? bottom_ : color_;
-  if (width() <= 0 || height() <= 0 || (color_.alpha() == 0 && bottom.alpha() == 0)) {
+  const bool bordered = borderWidth_ > 0 && borderColor_.alpha() > 0;
+  if (width() <= 0 || height() <= 0 || (color_.alpha() == 0 && bottom.alpha() == 0 && !bordered)) {
     delete old;
     return nullptr;
   }
-  // Its size in the pixels it is drawn at, of the screen or of a picture drawn at the same size.
-  const double pixels = mapRectToScene(QRectF(0, 0, 1, 1)).height() * window()->effectiveDevicePixelRatio();
+  const double pixels = PixelsPerUnit() * window()->effectiveDevicePixelRatio();
   const auto toPixels = [pixels](double side) {
     return std::max(1, SaturateToInt(std::round(side * pixels)));
   };
-  // The software renderer draws no node of its own kind: a picture of the whole pill.
+  const int height = toPixels(this->height());
+  const int ends = radius_ < 0 ? height : std::min(2 * SaturateToInt(std::round(radius_ * pixels)), height);
+  Look look{.top = color_,
+            .bottom = bottom,
+            .border = bordered ? borderColor_ : QColor(Qt::transparent),
+            .borderWidth = bordered ? toPixels(borderWidth_) : 0,
+            .ends = ends};
+  const QPointF shift = ShiftOntoPixels(pixels);
+  // The software renderer draws no node of its own kind: a picture of the whole rectangle.
   if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
-    node->setTexture(
-        window()->createTextureFromImage(PaintPill(color_, bottom, {toPixels(width()), toPixels(height())})));
+    const QImage picture = PaintRounded(look, {toPixels(width()), height});
+    node->setTexture(window()->createTextureFromImage(picture));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
-    node->setRect(boundingRect());
+    node->setRect(shift == QPointF() ? boundingRect() : QRectF(shift, QSizeF(picture.size()) / pixels));
     return node;
   }
-  auto* node = old ? static_cast<PillNode*>(old) : new PillNode;
-  node->Set(PillPictures::Of(*window()).Get(color_, bottom, toPixels(height())), size());
+  auto* node = old ? static_cast<RoundedNode*>(old) : new RoundedNode;
+  node->Set(RoundedPictures::Of(*window()).Get(look, height), size(),
+            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift);
   return node;
 }
 

@@ -18,21 +18,22 @@ TapArea {
     implicitHeight: Theme.buttonHeight
     caption: root.button?.caption ?? null
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
         anchors.topMargin: Theme.buttonLip
         radius: root.radius
         color: root.shownTone.edge
     }
-    Rectangle {
+    Rounded {
         id: face
         y: root.pressed ? Theme.buttonLip - Theme.line : 0
         width: root.width
         height: root.height - Theme.buttonLip
         radius: root.radius
-        gradient: root.shownTone.gradient
-        border.color: Theme.accent
-        border.width: root.selected ? Theme.boldLine : 0
+        color: root.shownTone.top
+        bottomColor: root.shownTone.bottom
+        borderColor: Theme.accent
+        borderWidth: root.selected ? Theme.boldLine : 0
 
         Rectangle {
             visible: root.usable && !root.selected

@@ -2,11 +2,12 @@ import QtQuick
 import Dawnport.Engine
 
 // A raised surface inside a window.
-Rectangle {
+Rounded {
     property Tone tone: Theme.card
 
     radius: Theme.cardRadius
-    gradient: tone.gradient
-    border.color: tone.edge
-    border.width: Theme.line
+    color: tone.top
+    bottomColor: tone.bottom
+    borderColor: tone.edge
+    borderWidth: Theme.line
 }

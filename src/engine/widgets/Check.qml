@@ -19,7 +19,7 @@ TapArea {
         width: Theme.checkSize
         height: Theme.checkSize
         radius: Theme.smallGap
-        border.color: Theme.hint
+        borderColor: Theme.hint
 
         Widget {
             id: tick

@@ -17,8 +17,8 @@ Widget {
 
     Well {
         anchors.fill: parent
-        border.color: editor.activeFocus ? Theme.blue.top : Theme.border
-        border.width: editor.activeFocus ? Theme.boldLine : Theme.line
+        borderColor: editor.activeFocus ? Theme.blue.top : Theme.border
+        borderWidth: editor.activeFocus ? Theme.boldLine : Theme.line
     }
     MouseArea {
         anchors.centerIn: parent

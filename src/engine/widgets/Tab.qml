@@ -14,12 +14,13 @@ TapArea {
     implicitHeight: Theme.tabHeight
     caption: root.button?.caption ?? null
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
         radius: Theme.fieldRadius
-        gradient: root.tone.gradient
-        border.color: root.tone.edge
-        border.width: root.selected ? Theme.boldLine : 0
+        color: root.tone.top
+        bottomColor: root.tone.bottom
+        borderColor: root.tone.edge
+        borderWidth: root.selected ? Theme.boldLine : 0
         opacity: root.pressed ? 0.8 : 1
 
         Label {

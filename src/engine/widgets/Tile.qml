@@ -2,7 +2,7 @@ import QtQuick
 import Dawnport.Engine
 
 // A picture on the cream tile of cards and headers.
-Rectangle {
+Rounded {
     id: root
 
     property alias control: picture.control
@@ -15,7 +15,8 @@ Rectangle {
     implicitWidth: Theme.tileSize
     implicitHeight: Theme.tileSize
     radius: Theme.fieldRadius
-    gradient: Theme.tile.gradient
+    color: Theme.tile.top
+    bottomColor: Theme.tile.bottom
 
     Picture {
         id: picture

@@ -2,9 +2,9 @@ import QtQuick
 import Dawnport.Engine
 
 // A sunken surface inside a window.
-Rectangle {
+Rounded {
     radius: Theme.fieldRadius
     color: Theme.well
-    border.color: Theme.cardBorder
-    border.width: Theme.line
+    borderColor: Theme.cardBorder
+    borderWidth: Theme.line
 }

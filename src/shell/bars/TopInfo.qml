@@ -30,8 +30,8 @@ Widget {
                 width: 136
                 height: width
                 radius: Theme.cardRadius
-                border.color: Theme.accent
-                border.width: Theme.boldLine
+                borderColor: Theme.accent
+                borderWidth: Theme.boldLine
                 scale: company.pressed ? 0.95 : 1
             }
             Card {
@@ -42,7 +42,7 @@ Widget {
                 height: Theme.plateHeight
                 radius: height / 2
                 tone: Theme.gold
-                border.width: 0
+                borderWidth: 0
 
                 Label { control: root.ui._lv; anchors.fill: parent; align: Text.AlignHCenter; bold: true; color: Theme.gold.text; mayShrink: true }
             }

@@ -34,12 +34,12 @@ Widget {
 
         // A tap on the frame is not a tap on the backdrop.
         MouseArea { anchors.fill: parent; onClicked: box.forceActiveFocus() }
-        Rectangle {
+        Rounded {
             anchors.fill: parent
             radius: Theme.windowRadius
             color: Theme.window
-            border.color: Theme.border
-            border.width: Theme.line
+            borderColor: Theme.border
+            borderWidth: Theme.line
         }
         // The face within the rounded rim once more, square and opaque, in the same colour: a smoothed shape is
         // blended, all of it, over what lies under it, and where an opaque one stands in front, the renderer
@@ -65,7 +65,7 @@ Widget {
             height: Theme.titleHeight
 
             // Round above only: the lower half covers the rounded rectangle's lower corners.
-            Rectangle { anchors.fill: parent; radius: Theme.windowRadius; gradient: Theme.titleBand.gradient }
+            Rounded { anchors.fill: parent; radius: Theme.windowRadius; color: Theme.titleBand.top; bottomColor: Theme.titleBand.bottom }
             Rectangle {
                 y: parent.height / 2
                 width: parent.width

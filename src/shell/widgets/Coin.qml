@@ -11,7 +11,7 @@ Card {
     implicitHeight: Theme.barHeight
     radius: height / 2
     tone: Theme.gold
-    border.width: Theme.boldLine
+    borderWidth: Theme.boldLine
 
     Icon { id: stamp; anchors.centerIn: parent; text: "star"; size: root.height * 0.6; color: root.tone.edge }
 }

@@ -12,7 +12,7 @@ Panel {
         implicitWidth: label.implicitWidth + 2 * Theme.padding
         implicitHeight: Theme.plateHeight + Theme.buttonLip
         radius: height / 2
-        border.width: 0
+        borderWidth: 0
 
         Label { id: label; anchors.centerIn: parent; color: Theme.highlight }
     }

@@ -51,8 +51,8 @@ Panel {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 200
                 height: width
-                border.color: Theme.accent
-                border.width: Theme.boldLine
+                borderColor: Theme.accent
+                borderWidth: Theme.boldLine
             }
             ColumnLayout {
                 x: logo.width + 2 * Theme.margin

@@ -10,7 +10,7 @@ TapArea {
     implicitWidth: Theme.tapSize
     implicitHeight: 68
 
-    Well { anchors.fill: parent; radius: height / 2; border.color: Theme.border }
+    Well { anchors.fill: parent; radius: height / 2; borderColor: Theme.border }
     Widget {
         control: root.ui.Choice
         anchors.fill: parent

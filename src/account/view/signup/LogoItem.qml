@@ -12,7 +12,7 @@ TapArea {
         control: root.ui.image
         anchors.fill: parent
         scale: root.pressed ? 0.92 : 1
-        border.color: Theme.blue.top
-        border.width: root.selected ? 2 * Theme.boldLine : 0
+        borderColor: Theme.blue.top
+        borderWidth: root.selected ? 2 * Theme.boldLine : 0
     }
 }

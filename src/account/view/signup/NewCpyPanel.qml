@@ -43,8 +43,8 @@ Panel {
                         height: width
                         radius: 2 * Theme.windowRadius
                         fill: 0.66
-                        border.color: Theme.accent
-                        border.width: 2 * Theme.boldLine
+                        borderColor: Theme.accent
+                        borderWidth: 2 * Theme.boldLine
                     }
                     Label { anchors.horizontalCenter: parent.horizontalCenter; text: "点击重新选择"; color: Theme.link }
                 }

@@ -27,7 +27,7 @@ Item {
         id: selection
         anchors.fill: parent
 
-        Card { anchors.fill: parent; tone: Theme.runningCard; border.width: Theme.boldLine }
+        Card { anchors.fill: parent; tone: Theme.runningCard; borderWidth: Theme.boldLine }
     }
     Tile { id: tile; x: Theme.smallGap; y: Theme.smallGap; width: Theme.buttonHeight; height: width }
     Rectangle {
