@@ -119,14 +119,25 @@ double PanFrame(test::Journey& journey) {
   return Median(frames);
 }
 
-/// From the start of the entry up to the first frame that shows its window.
+/// From the start of the entry, or from the last frame it drew before it opened its window, up to the first
+/// frame that shows its window. An entry that waits for the server first may draw the city meanwhile: such a
+/// frame shows no window of the entry's, and what came before it is no part of the opening.
 double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
+  const UIPanel* const top = UIPanel::Top();
+  bool shown = false;
   std::optional<Clock::time_point> drawn;
+  Clock::time_point start = Clock::now();
   const QMetaObject::Connection watch = QObject::connect(&journey.Window(), &QQuickWindow::frameSwapped, [&] {
-    if (!drawn) drawn = Clock::now();
+    if (drawn) return;
+    // What an entry shows that stands on no window is seen in the frame drawn once it is done.
+    if (shown || UIPanel::Top() != top) {
+      drawn = Clock::now();
+    } else {
+      start = Clock::now();
+    }
   });
-  const Clock::time_point start = Clock::now();
   Guarded([&] { entry.show(journey); }, entry.name);
+  shown = true;
   journey.Draw();
   QObject::disconnect(watch);
   return std::chrono::duration<double>(drawn.value_or(Clock::now()) - start).count();
