@@ -656,6 +656,14 @@ class PillsOnDisplay : public testing::TestWithParam<UiDriver::Graphics>, public
   PillsOnDisplay() : UiDriver(GetParam()) { ShowBlankScene(); }
 };
 
+/// A colour near the top of a shape shaded from lime down to blue, and one near its bottom.
+void ExpectShadedFromLimeToBlue(const QColor& high, const QColor& low) {
+  EXPECT_GT(high.green(), 200);
+  EXPECT_LT(high.blue(), 55);
+  EXPECT_GT(low.blue(), 200);
+  EXPECT_LT(low.green(), 55);
+}
+
 // A pill is drawn from a picture of its ends, which the window keeps for pills of its colours and height, and
 // which is stretched between them; the software renderer draws a picture of each pill whole.
 TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
@@ -679,12 +687,7 @@ TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
       EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
     }
   }
-  const QColor high = at(250, 503);
-  const QColor low = at(250, 576);
-  EXPECT_GT(high.green(), 200);
-  EXPECT_LT(high.blue(), 55);
-  EXPECT_GT(low.blue(), 200);
-  EXPECT_LT(low.green(), 55);
+  ExpectShadedFromLimeToBlue(at(250, 503), at(250, 576));
 }
 
 // A rounded rectangle is drawn from a picture of its ends at its height, stretched between them.
@@ -706,12 +709,7 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
   EXPECT_EQ(at(250, 298), QColor(Qt::yellow)) << "the border, below";
   for (const QPoint corner : {QPoint(103, 103), QPoint(396, 103), QPoint(103, 296), QPoint(396, 296)})
     EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
-  const QColor high = at(250, 420);
-  const QColor low = at(250, 580);
-  EXPECT_GT(high.green(), 200);
-  EXPECT_LT(high.blue(), 55);
-  EXPECT_GT(low.blue(), 200);
-  EXPECT_LT(low.green(), 55);
+  ExpectShadedFromLimeToBlue(at(250, 420), at(250, 580));
   int red = 0;
   for (int x = 95; x < 125; ++x) red += at(x, 500) == Qt::red ? 1 : 0;
   EXPECT_EQ(red, 4) << "the border, as wide as it is, over the gradient";
