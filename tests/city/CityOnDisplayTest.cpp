@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "base/Failure.h"
 #include "base/WallClock.h"
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
@@ -43,6 +44,15 @@ class CityOnDisplay : public Driving<Journey> {
     const world::Vec3 placed = MapMgr3D::GetLandByIdx(plot)->GameObject().World() * point;
     const world::Vec2 at = TheCity().Viewport().GetView().ToScreen(placed);
     return Window().grabWindow().pixel(ToWindow({at.x, at.y})) & 0xFFFFFF;
+  }
+
+  /// The marker of a plot whose building counts down.
+  static const BuildItemByMap& ACountdown() {
+    for (int plot = 0; plot < CityView::kPlots; ++plot) {
+      const BuildItemByMap& marker = *MapMgr3D::GetLandByIdx(plot)->unit;
+      if (marker.timePlate.IsActiveSelf()) return marker;
+    }
+    throw Failure("no plot counts down");
   }
 
   static MsgTopGG& Marquee() { return dynamic_cast<MainScene&>(*GameScene::Current()).topInfo.滚动公告; }
@@ -229,13 +239,8 @@ TEST_F(CityOnDisplay, IsDrawnOnlyForEachNewSecondWhileItsActsRunOn) {
 TEST_F(CityOnDisplay, HoldsItsCountdownsUnderAWindowAndShowsThemAgainOnceItCloses) {
   ShowAStillCity();
   Marquee().SetActive(false);
-  const BuildItemByMap* counting = nullptr;
-  for (int plot = 0; plot < CityView::kPlots && !counting; ++plot) {
-    const BuildItemByMap& marker = *MapMgr3D::GetLandByIdx(plot)->unit;
-    if (marker.timePlate.IsActiveSelf()) counting = &marker;
-  }
-  ASSERT_NE(counting, nullptr) << "no plot counts down";
-  const auto countdown = [&] { return counting->_time.Get(); };
+  const BuildItemByMap& counting = ACountdown();
+  const auto countdown = [&] { return counting._time.Get(); };
   const std::string before = countdown();
   LookAfter(2);
   ASSERT_NE(countdown(), before) << "the countdown does not run";
@@ -253,6 +258,36 @@ TEST_F(CityOnDisplay, HoldsItsCountdownsUnderAWindowAndShowsThemAgainOnceItClose
   UIPanel::ClosePanel();
   LookAfter(kFrame);
   EXPECT_NE(countdown(), held);
+}
+
+// New records between the countdowns' own steps are shown with the time that the countdowns beside them show:
+// where no record changed, the map's picture is not drawn anew, though the clock has gone on to another
+// second meanwhile; a countdown whose record changed shows it at once.
+TEST_F(CityOnDisplay, ShowsNewRecordsWithTheTimeThatItsCountdownsShow) {
+  ShowAStillCity();
+  const BuildItemByMap& counting = ACountdown();
+  const std::string shown = counting._time.Get();
+  WallClock::Advance(1);
+  // The scene and its markers, drawn as one picture.
+  const QQuickItem* picture = VisibleItems(*Window().contentItem(), "QQuick3DViewport").at(0)->parentItem();
+  const QSignalSpy drawings(picture->textureProvider(), &QSGTextureProvider::textureChanged);
+  // Without a frame of the clock, in which a countdown might take its step.
+  const auto drawn = [this] {
+    DeliverEvents();
+    QTest::qWait(20);
+  };
+  Deliver(MsgWith(Cmd::Message));
+  drawn();
+  EXPECT_EQ(counting._time.Get(), shown);
+  EXPECT_EQ(drawings.count(), 0);
+
+  wire::Building later = *Building::GetBuildingByX(counting.idx);
+  constexpr int kMinute = 60;
+  later.Overtime += kMinute;
+  Deliver(MsgWith(Cmd::BuildingModify, later));
+  drawn();
+  EXPECT_NE(counting._time.Get(), shown);
+  EXPECT_GT(drawings.count(), 0);
 }
 
 // In sight, the marquee moves by less than a pixel in a frame, and is drawn once for each whole pixel.

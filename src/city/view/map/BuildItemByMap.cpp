@@ -53,9 +53,9 @@ std::string Countdown(const Building& b, double secondsLeft) {
   return GT::TimeStr2(SaturateToInt(std::max(0.0, secondsLeft)));
 }
 
-bool HasResultsWaiting(const Building& b) {
+bool HasResultsWaiting(const Building& b, int now) {
   if (b.BAct() != BAct::Sell && b.BAct() != BAct::Make && b.BAct() != BAct::SellNew) return false;
-  const std::int64_t waited = std::int64_t{GT::Seconds()} - b.Checktime;
+  const std::int64_t waited = std::int64_t{now} - b.Checktime;
   return waited > kCollectAfterSeconds && b.Speed < static_cast<float>(waited);
 }
 
@@ -83,7 +83,15 @@ void BuildItemByMap::Update(float seconds) {
   const UIPanel* top = UIPanel::Top();
   const bool covered = top && top->IsActiveSelf();
   const bool uncovered = std::exchange(covered_, covered) && !covered;
-  if (!covered && (CheckUpdateTime(kRedrawSeconds) || uncovered)) Redraw();
+  if (!covered && (CheckUpdateTime(kRedrawSeconds) || uncovered)) {
+    shownSecond_ = GT::Seconds();
+    Redraw();
+  }
+}
+
+int BuildItemByMap::ShownSecond() {
+  if (!shownSecond_) shownSecond_ = GT::Seconds();
+  return *shownSecond_;
 }
 
 void BuildItemByMap::Redraw() { InitShow(Building::GetBuildingByX(idx), idx, land.Get()); }
@@ -172,7 +180,7 @@ void BuildItemByMap::ShowAction(const Building& b) {
   timePlate.SetActive(act != BAct::None);
   _goods_img.SetActive(act == BAct::Sell || act == BAct::Make);
   if (act == BAct::None) return;
-  const double left = static_cast<double>(b.Overtime) - GT::Seconds();
+  const double left = static_cast<double>(b.Overtime) - ShownSecond();
   const double span = static_cast<double>(b.Overtime) - b.Starttime;
   _action.Set(ActionLabel(act));
   _time.Set(Countdown(b, left));
@@ -184,7 +192,7 @@ void BuildItemByMap::ShowAction(const Building& b) {
 
 void BuildItemByMap::ShowCollectIcon(Building& b, bool plotIsOpen) {
   const bool wasShown = collect.IsActiveSelf();
-  collect.SetActive(plotIsOpen && HasResultsWaiting(b));
+  collect.SetActive(plotIsOpen && HasResultsWaiting(b, ShownSecond()));
   if (!collect.IsActiveSelf()) return;
   // The icon reaches up to the plates of the plot behind.
   if (auto* layer = dynamic_cast<ui::Layer*>(Parent()); layer && !wasShown) layer->BringToFront(*this);

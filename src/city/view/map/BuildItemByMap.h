@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "city/view/map/BaseBuildObjAct.h"
 #include "city/view/map/MapLand3D.h"
 #include "engine/controls/Group.h"
@@ -66,6 +68,8 @@ class BuildItemByMap : public MapMarker {
   void RemoveModel();
   void ShowGround(MapLand3D::Ground ground);
   void ShowAction(const Building& b);
+  /// The second of the game's clock that the marker shows, taken at its own redraws.
+  int ShownSecond();
   void ShowCollectIcon(Building& b, bool plotIsOpen);
   void OpenPlotWindow(std::string_view logPrefix);
 
@@ -75,6 +79,10 @@ class BuildItemByMap : public MapMarker {
   int modelBid_ = 0;
   /// Whether a window stood over the city in the last frame.
   bool covered_ = false;
+  /// Taken every half second, and when a window over the city closes. A refresh for new records in between
+  /// shows the time of the countdowns beside it: it changes nothing on the map, and so draws nothing anew,
+  /// unless a record did change, and under a window the countdowns still wait.
+  std::optional<int> shownSecond_;
 };
 
 }  // namespace game
