@@ -121,6 +121,18 @@ TEST_F(Exchange, TheCatalogueMakesNoItemsForStarsThatItDoesNotShow) {
   for (const StarUnitChoice* star : apple._startUnit.choices.Rows()) EXPECT_TRUE(star->Placements().empty());
 }
 
+TEST_F(Exchange, AResearchRowMakesItsStarsAndBarWhenItShowsThem) {
+  test::Feed(wire::Study{.Id = 1, .Gid = kApple, .Exp = 37});
+  GoodsList& list = UIPanel::Open<MarketPanel>().goods;
+  list.IsStudy = true;
+  list.InitShow();
+  Settle();
+  const GoodsItemL& apple = *list.Goods.at(kApple);
+  EXPECT_FALSE(apple._startUnit.Placements().empty());
+  EXPECT_FALSE(apple._bar.Placements().empty());
+  for (const StarUnitChoice* star : apple._startUnit.choices.Rows()) EXPECT_FALSE(star->Placements().empty());
+}
+
 TEST_F(Exchange, TheCatalogueHandsAChoiceBack) {
   int chosen = 0;
   UIPanel::Open<MarketPanel>().SetJustChoice({kStatic, [&chosen] { chosen = GoodsList::Gid; }});

@@ -29,17 +29,22 @@ ListRow {
             bold: true
             mayShrink: true
         }
-        // Only a research row shows them, so they are made when they are shown. An empty loader takes no room.
-        Loader {
-            active: root.ui._startUnit.active
-            anchors.horizontalCenter: parent.horizontalCenter
-            sourceComponent: StarUnit { control: root.ui._startUnit; size: Theme.fontBody }
-        }
-        Loader {
-            active: root.ui._bar.active
-            width: parent.width
-            height: active ? Theme.padding : 0
-            sourceComponent: BarUnit { control: root.ui._bar }
+        // Only a research row shows its stars and bar, so they are made when they are shown, both together. An
+        // empty repeater takes no room. Qt 6.4's Loader cannot make a bound component.
+        Repeater {
+            model: root.ui._startUnit?.active ? 1 : 0
+
+            Column {
+                width: face.width
+                spacing: face.spacing
+
+                StarUnit {
+                    control: root.ui._startUnit
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: Theme.fontBody
+                }
+                BarUnit { control: root.ui._bar; width: parent.width; height: Theme.padding }
+            }
         }
     }
 }
