@@ -715,6 +715,24 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
   EXPECT_EQ(red, 4) << "the border, as wide as it is, over the gradient";
 }
 
+// Gauges that stand upright and the scroll mark are taller than wide, with the half of their width as radius:
+// round at the top and bottom, straight at the sides between.
+TEST_P(PillsOnDisplay, RoundedRectanglesTallerThanWideAreRoundAtTheTopAndBottom) {
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Rectangle { width: 500; height: 700; color: \"black\"\n"
+              " Rounded { x: 100; y: 100; width: 40; height: 300; radius: width / 2; color: \"red\" } }");
+  const QImage shown = Window().grabWindow();
+  const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
+  for (const QPoint inside : {QPoint(120, 250), QPoint(101, 250), QPoint(138, 250), QPoint(120, 101),
+                              QPoint(120, 398), QPoint(101, 120), QPoint(138, 380)}) {
+    EXPECT_EQ(at(inside.x(), inside.y()), QColor(Qt::red)) << inside.x() << "," << inside.y();
+  }
+  for (const QPoint corner : {QPoint(102, 102), QPoint(137, 102), QPoint(102, 397), QPoint(137, 397)})
+    EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
                          testing::Values(UiDriver::Graphics::Software, UiDriver::Graphics::OpenGL),
                          [](const testing::TestParamInfo<UiDriver::Graphics>& info) {
