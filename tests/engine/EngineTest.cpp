@@ -705,6 +705,8 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
   EXPECT_EQ(at(250, 200), QColor(Qt::blue)) << "the fill";
   EXPECT_EQ(at(250, 101), QColor(Qt::yellow)) << "the border, above";
   EXPECT_EQ(at(101, 200), QColor(Qt::yellow)) << "the border, on the left";
+  EXPECT_EQ(at(101, 145), QColor(Qt::yellow)) << "the border, just below the corner";
+  EXPECT_EQ(at(106, 108), QColor(Qt::black)) << "outside the corner";
   EXPECT_EQ(at(398, 200), QColor(Qt::yellow)) << "the border, on the right";
   EXPECT_EQ(at(250, 298), QColor(Qt::yellow)) << "the border, below";
   for (const QPoint corner : {QPoint(103, 103), QPoint(396, 103), QPoint(103, 296), QPoint(396, 296)})

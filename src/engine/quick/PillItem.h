@@ -10,7 +10,8 @@ namespace game::ui {
 /// and fifty thin triangles with a smoothed rim, which the software GL rasteriser walks block by block, each
 /// drawn apart from the others when it is scaled, as the canvas is. This is three pieces of a picture of its
 /// ends at its height, of which the window keeps one for each look, and those of one picture are drawn
-/// together. The picture is made at the canvas's pixels, and the rectangle is moved onto them. A rectangle
+/// together; one of a single colour is nine pieces of a picture of its corners, which serves it at any
+/// height. The picture is made at the canvas's pixels, and the rectangle is moved onto them. A rectangle
 /// narrower than its two corners has its ends squeezed. `radius` below zero makes the ends half round, as
 /// round as the height allows.
 class RoundedItem : public QQuickItem {
