@@ -741,6 +741,28 @@ INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
                            return info.param == UiDriver::Graphics::Software ? "Software" : "OpenGL";
                          });
 
+// The picture is made at the canvas's pixels, and a window of another size scales the canvas anew. On the
+// software renderer: a grab of the OpenGL window under Xvfb, once it is resized, shows the canvas black where
+// the shape is.
+TEST_F(Engine, RoundedRectanglesAreDrawnAnewAtTheScaleOfAResizedWindow) {
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Rounded { x: 100; y: 100; width: 300; height: 200; radius: 40; color: \"blue\"\n"
+              "          borderColor: \"yellow\"; borderWidth: 8 }");
+  auto* const shape = qobject_cast<QQuickItem*>(made.get());
+  shape->setParentItem(ui::Stage::CanvasOf(*shape));
+  for (const QSize window : {QSize(540, 960), QSize(675, 1200), QSize(540, 960)}) {
+    Window().resize(window);
+    Settle();
+    const QImage shown = Window().grabWindow();
+    const QPoint middle = shape->mapToScene({150, 100}).toPoint();
+    int yellow = 0;
+    for (int y = 0; y < middle.y(); ++y) yellow += shown.pixelColor(middle.x(), y) == Qt::yellow ? 1 : 0;
+    EXPECT_EQ(yellow, 8 * window.width() / 1080) << "the border above, sharp, at " << window.width();
+  }
+}
+
 // A picture was asked for at every size that the layouts passed it through while its window was made, and
 // painted anew at each that was larger than it was kept; a side of no length asked for it whole.
 TEST_F(Engine, APictureThatALayoutSizesIsAskedForOnceItIsLaidOut) {

@@ -252,6 +252,19 @@ void RoundedItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size() || (now.topLeft() != before.topLeft() && keepsToPixels_)) update();
 }
 
+void RoundedItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  // Another parent, or a window of another size, which scales the canvas anew: a picture made at the pixels
+  // of the old scale would be stretched, blurred, and off the pixels.
+  if (change == ItemParentHasChanged) update();
+  if (change != ItemSceneChange) return;
+  for (QMetaObject::Connection& resize : resizes_) disconnect(resize);
+  if (QQuickWindow* window = value.window) {
+    resizes_ = {connect(window, &QWindow::widthChanged, this, &QQuickItem::update),
+                connect(window, &QWindow::heightChanged, this, &QQuickItem::update)};
+  }
+}
+
 QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QColor bottom = bottom_.isValid() ? bottom_ : color_;
   const bool bordered = borderWidth_ > 0 && borderColor_.alpha() > 0;

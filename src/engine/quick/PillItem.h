@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QQuickItem>
 
+#include <array>
+
 namespace game::ui {
 
 /// A rectangle with rounded corners and an optional border inside its edge, filled with `color`, or with a
@@ -47,6 +49,7 @@ class RoundedItem : public QQuickItem {
 
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   /// The window's pixels per unit of the item, at which its picture is made.
   virtual double PixelsPerUnit() const;
 
@@ -57,6 +60,8 @@ class RoundedItem : public QQuickItem {
   QPointF ShiftOntoPixels(double pixels) const;
 
   bool keepsToPixels_ = true;
+  /// To the window's changes of size, which change the canvas's scale and place.
+  std::array<QMetaObject::Connection, 2> resizes_;
 
   QColor color_ = Qt::white;
   QColor bottom_;
