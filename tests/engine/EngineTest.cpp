@@ -705,6 +705,8 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
   EXPECT_EQ(at(250, 200), QColor(Qt::blue)) << "the fill";
   EXPECT_EQ(at(250, 101), QColor(Qt::yellow)) << "the border, above";
   EXPECT_EQ(at(101, 200), QColor(Qt::yellow)) << "the border, on the left";
+  EXPECT_EQ(at(101, 145), QColor(Qt::yellow)) << "the border, just below the corner";
+  EXPECT_EQ(at(106, 108), QColor(Qt::black)) << "outside the corner";
   EXPECT_EQ(at(398, 200), QColor(Qt::yellow)) << "the border, on the right";
   EXPECT_EQ(at(250, 298), QColor(Qt::yellow)) << "the border, below";
   for (const QPoint corner : {QPoint(103, 103), QPoint(396, 103), QPoint(103, 296), QPoint(396, 296)})
@@ -715,11 +717,51 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
   EXPECT_EQ(red, 4) << "the border, as wide as it is, over the gradient";
 }
 
+// Gauges that stand upright and the scroll mark are taller than wide, with the half of their width as radius:
+// round at the top and bottom, straight at the sides between.
+TEST_P(PillsOnDisplay, RoundedRectanglesTallerThanWideAreRoundAtTheTopAndBottom) {
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Rectangle { width: 500; height: 700; color: \"black\"\n"
+              " Rounded { x: 100; y: 100; width: 40; height: 300; radius: width / 2; color: \"red\" } }");
+  const QImage shown = Window().grabWindow();
+  const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
+  for (const QPoint inside : {QPoint(120, 250), QPoint(101, 250), QPoint(138, 250), QPoint(120, 101),
+                              QPoint(120, 398), QPoint(101, 120), QPoint(138, 380)}) {
+    EXPECT_EQ(at(inside.x(), inside.y()), QColor(Qt::red)) << inside.x() << "," << inside.y();
+  }
+  for (const QPoint corner : {QPoint(102, 102), QPoint(137, 102), QPoint(102, 397), QPoint(137, 397)})
+    EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
                          testing::Values(UiDriver::Graphics::Software, UiDriver::Graphics::OpenGL),
                          [](const testing::TestParamInfo<UiDriver::Graphics>& info) {
                            return info.param == UiDriver::Graphics::Software ? "Software" : "OpenGL";
                          });
+
+// The picture is made at the canvas's pixels, and a window of another size scales the canvas anew. On the
+// software renderer: a grab of the OpenGL window under Xvfb, once it is resized, shows the canvas black where
+// the shape is.
+TEST_F(Engine, RoundedRectanglesAreDrawnAnewAtTheScaleOfAResizedWindow) {
+  const std::unique_ptr<QObject> made =
+      ShowQml(*this,
+              "import QtQuick; import Dawnport.Engine\n"
+              "Rounded { x: 100; y: 100; width: 300; height: 200; radius: 40; color: \"blue\"\n"
+              "          borderColor: \"yellow\"; borderWidth: 8 }");
+  auto* const shape = qobject_cast<QQuickItem*>(made.get());
+  shape->setParentItem(ui::Stage::CanvasOf(*shape));
+  for (const QSize window : {QSize(540, 960), QSize(675, 1200), QSize(540, 960)}) {
+    Window().resize(window);
+    Settle();
+    const QImage shown = Window().grabWindow();
+    const QPoint middle = shape->mapToScene({150, 100}).toPoint();
+    int yellow = 0;
+    for (int y = 0; y < middle.y(); ++y) yellow += shown.pixelColor(middle.x(), y) == Qt::yellow ? 1 : 0;
+    EXPECT_EQ(yellow, 8 * window.width() / 1080) << "the border above, sharp, at " << window.width();
+  }
+}
 
 // A picture was asked for at every size that the layouts passed it through while its window was made, and
 // painted anew at each that was larger than it was kept; a side of no length asked for it whole.

@@ -25,6 +25,10 @@ namespace {
 /// wide enough that its middle is no blend of an end.
 constexpr int kStrip = 2;
 
+/// The rows and columns of the pieces that a rounded rectangle is drawn in: its corners, the strips between
+/// them, and the middle.
+constexpr int kLines = 4;
+
 /// How a rounded rectangle looks, in the pixels it is drawn at.
 struct Look {
   QColor top;
@@ -33,6 +37,9 @@ struct Look {
   int borderWidth = 0;
   /// The width of both ends together, twice the radius of the corners.
   int ends = 0;
+
+  /// Whether it is filled with one colour, which looks the same stretched upwards as sideways.
+  bool Plain() const { return top == bottom; }
 };
 
 /// A rounded rectangle of `size` pixels, its corners no rounder than its height or width allows. The border
@@ -80,8 +87,10 @@ class RoundedPictures : public QObject {
   }
 
   /// Its two ends side by side with a strip between them that may be stretched, `height` pixels high; the
-  /// ends are no wider than the height.
+  /// ends are no wider than the height. A plain one may be stretched upwards too: its four corners around a
+  /// square strip, whatever its height.
   QSGTexture* Get(const Look& look, int height) {
+    if (look.Plain()) height = look.ends + kStrip;
     const Key key{look.top.rgba(),  look.bottom.rgba(), look.border.rgba(),
                   look.borderWidth, look.ends,          height};
     QSGTexture*& texture = textures_[key];
@@ -117,19 +126,23 @@ class RoundedPictures : public QObject {
   QHash<Key, QSGTexture*> textures_;
 };
 
-/// Three quads side by side, end, strip and end, as a list of triangles, which Qt can draw together with
-/// others of the same picture.
+/// Nine quads, three rows of end, strip and end, as a list of triangles, which Qt can draw together with
+/// others of the same picture. Of a picture as high as the rectangle, the first and last rows have no height.
 class RoundedNode : public QSGGeometryNode {
  public:
-  RoundedNode() : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 8, 18) {
+  RoundedNode()
+      : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), kLines * kLines,
+                  6 * (kLines - 1) * (kLines - 1)) {
     geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
     quint16* index = geometry_.indexDataAsUShort();
-    for (quint16 quad = 0; quad < 3; ++quad) {
-      const quint16 top = quad;
-      const quint16 bottom = quad + 4;
-      for (const quint16 corner :
-           {top, bottom, quint16(top + 1), quint16(top + 1), bottom, quint16(bottom + 1)}) {
-        *index++ = corner;
+    for (quint16 row = 0; row + 1 < kLines; ++row) {
+      for (quint16 column = 0; column + 1 < kLines; ++column) {
+        const auto top = static_cast<quint16>(row * kLines + column);
+        const auto bottom = static_cast<quint16>(top + kLines);
+        for (const quint16 corner :
+             {top, bottom, quint16(top + 1), quint16(top + 1), bottom, quint16(bottom + 1)}) {
+          *index++ = corner;
+        }
       }
     }
     setGeometry(&geometry_);
@@ -138,22 +151,34 @@ class RoundedNode : public QSGGeometryNode {
   }
 
   /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
-  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift) {
+  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too.
+  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp) {
     material_.setTexture(texture);
     const QRectF whole = texture->normalizedTextureSubRect();
     const QSize pixels = texture->textureSize();
-    const double endPart = whole.width() * ((pixels.width() - kStrip) / 2.0) / pixels.width();
-    const double end = std::min(radius, size.width() / 2);
-    const std::array<double, 4> xs{0, end, size.width() - end, size.width()};
-    const std::array<double, 4> us{whole.left(), whole.left() + endPart, whole.right() - endPart,
-                                   whole.right()};
+    const auto lines = [radius](double from, double to, double length) {
+      const double end = std::min(radius, length / 2);
+      return std::array<double, kLines>{from, from + end, to - end, to};
+    };
+    // The part of the picture that is an end, in texture coordinates.
+    const auto endPart = [](double whole, int pixels) { return whole * ((pixels - kStrip) / 2.0) / pixels; };
+    const double uEnd = endPart(whole.width(), pixels.width());
+    const double vEnd = stretchedUp ? endPart(whole.height(), pixels.height()) : 0;
+    const std::array<double, kLines> xs = lines(shift.x(), size.width() + shift.x(), size.width());
+    const std::array<double, kLines> ys =
+        stretchedUp ? lines(shift.y(), size.height() + shift.y(), size.height())
+                    : std::array<double, kLines>{shift.y(), shift.y(), size.height() + shift.y(),
+                                                 size.height() + shift.y()};
+    const std::array<double, kLines> us{whole.left(), whole.left() + uEnd, whole.right() - uEnd,
+                                        whole.right()};
+    const std::array<double, kLines> vs{whole.top(), whole.top() + vEnd, whole.bottom() - vEnd,
+                                        whole.bottom()};
     QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
-    for (std::size_t column = 0; column < xs.size(); ++column) {
-      const auto x = static_cast<float>(xs.at(column) + shift.x());
-      const auto u = static_cast<float>(us.at(column));
-      vertex[column].set(x, static_cast<float>(shift.y()), u, static_cast<float>(whole.top()));
-      vertex[column + 4].set(x, static_cast<float>(size.height() + shift.y()), u,
-                             static_cast<float>(whole.bottom()));
+    for (std::size_t row = 0; row < kLines; ++row) {
+      for (std::size_t column = 0; column < kLines; ++column) {
+        vertex[row * kLines + column].set(static_cast<float>(xs.at(column)), static_cast<float>(ys.at(row)),
+                                          static_cast<float>(us.at(column)), static_cast<float>(vs.at(row)));
+      }
     }
     markDirty(DirtyGeometry | DirtyMaterial);
   }
@@ -227,6 +252,19 @@ void RoundedItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size() || (now.topLeft() != before.topLeft() && keepsToPixels_)) update();
 }
 
+void RoundedItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  // Another parent, or a window of another size, which scales the canvas anew: a picture made at the pixels
+  // of the old scale would be stretched, blurred, and off the pixels.
+  if (change == ItemParentHasChanged) update();
+  if (change != ItemSceneChange) return;
+  for (QMetaObject::Connection& resize : resizes_) disconnect(resize);
+  if (QQuickWindow* window = value.window) {
+    resizes_ = {connect(window, &QWindow::widthChanged, this, &QQuickItem::update),
+                connect(window, &QWindow::heightChanged, this, &QQuickItem::update)};
+  }
+}
+
 QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QColor bottom = bottom_.isValid() ? bottom_ : color_;
   const bool bordered = borderWidth_ > 0 && borderColor_.alpha() > 0;
@@ -258,7 +296,7 @@ QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   auto* node = old ? static_cast<RoundedNode*>(old) : new RoundedNode;
   node->Set(RoundedPictures::Of(*window()).Get(look, height), size(),
-            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift);
+            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain());
   return node;
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QQuickItem>
 
+#include <array>
+
 namespace game::ui {
 
 /// A rectangle with rounded corners and an optional border inside its edge, filled with `color`, or with a
@@ -10,7 +12,8 @@ namespace game::ui {
 /// and fifty thin triangles with a smoothed rim, which the software GL rasteriser walks block by block, each
 /// drawn apart from the others when it is scaled, as the canvas is. This is three pieces of a picture of its
 /// ends at its height, of which the window keeps one for each look, and those of one picture are drawn
-/// together. The picture is made at the canvas's pixels, and the rectangle is moved onto them. A rectangle
+/// together; one of a single colour is nine pieces of a picture of its corners, which serves it at any
+/// height. The picture is made at the canvas's pixels, and the rectangle is moved onto them. A rectangle
 /// narrower than its two corners has its ends squeezed. `radius` below zero makes the ends half round, as
 /// round as the height allows.
 class RoundedItem : public QQuickItem {
@@ -46,6 +49,7 @@ class RoundedItem : public QQuickItem {
 
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   /// The window's pixels per unit of the item, at which its picture is made.
   virtual double PixelsPerUnit() const;
 
@@ -56,6 +60,8 @@ class RoundedItem : public QQuickItem {
   QPointF ShiftOntoPixels(double pixels) const;
 
   bool keepsToPixels_ = true;
+  /// To the window's changes of size, which change the canvas's scale and place.
+  std::array<QMetaObject::Connection, 2> resizes_;
 
   QColor color_ = Qt::white;
   QColor bottom_;

@@ -12,13 +12,13 @@ Widget {
     implicitHeight: label.implicitWidth > 0 ? Theme.iconSize : Theme.fontBody
     implicitWidth: Math.max(implicitHeight, label.implicitWidth + Theme.margin)
 
-    Rectangle {
+    Rounded {
         id: dot
         anchors.fill: parent
         radius: height / 2
         color: Theme.badge
-        border.color: Theme.text
-        border.width: Theme.line
+        borderColor: Theme.text
+        borderWidth: Theme.line
     }
     Label { id: label; anchors.centerIn: parent; bold: true }
 }

@@ -16,20 +16,21 @@ Widget {
     implicitWidth: 6 * Theme.barHeight
     implicitHeight: Theme.barHeight
 
-    Rectangle {
+    Rounded {
         id: trough
         anchors.fill: parent
         radius: height / 2
         color: Theme.well
 
-        Rectangle {
+        Rounded {
             anchors.verticalCenter: parent.verticalCenter
             x: root.padding
             width: root.length
             // A short fill shrinks to a dot inside the round end.
             height: Math.min(parent.height - 2 * root.padding, width * 2)
-            radius: height / 2
-            gradient: root.tone.gradient
+            radius: Math.min(width, height) / 2
+            color: root.tone.top
+            bottomColor: root.tone.bottom
         }
     }
     Label {

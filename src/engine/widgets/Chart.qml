@@ -75,7 +75,7 @@ Widget {
                 x: index * root.step
                 width: root.step
 
-                Rectangle {
+                Rounded {
                     id: dot
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: (1 - column.modelData.height) * plot.height - height / 2

@@ -25,12 +25,13 @@ TapArea {
             id: tick
             anchors.fill: parent
 
-            Rectangle {
+            Rounded {
                 anchors.fill: parent
                 radius: box.radius
-                gradient: Theme.green.gradient
-                border.color: Theme.good
-                border.width: Theme.line
+                color: Theme.green.top
+                bottomColor: Theme.green.bottom
+                borderColor: Theme.good
+                borderWidth: Theme.line
             }
             Icon { anchors.centerIn: parent; text: "check"; size: Theme.fontName }
         }

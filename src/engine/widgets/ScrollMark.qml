@@ -2,7 +2,7 @@ import QtQuick
 import Dawnport.Engine
 
 // Shows how far a list is scrolled, while it moves.
-Rectangle {
+Rounded {
     required property Flickable view
 
     visible: view.movingVertically && view.visibleArea.heightRatio < 1

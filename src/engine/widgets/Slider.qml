@@ -15,11 +15,12 @@ Widget {
         width: parent.width
         height: Theme.margin
 
-        Rectangle {
+        Rounded {
             width: knob.x + knob.width / 2
             height: parent.height
             radius: height / 2
-            gradient: Theme.blue.gradient
+            color: Theme.blue.top
+            bottomColor: Theme.blue.bottom
         }
     }
     Card {

@@ -7,13 +7,13 @@ Item {
 
     readonly property int radius: Theme.windowRadius
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
         anchors.topMargin: -Theme.buttonLip
         anchors.bottomMargin: -Theme.buttonLip
         radius: root.radius + Theme.buttonLip
         color: Qt.alpha(Theme.ink, 0.25)
     }
-    Rectangle { anchors.fill: parent; radius: root.radius; gradient: Theme.bar.gradient }
+    Rounded { anchors.fill: parent; radius: root.radius; color: Theme.bar.top; bottomColor: Theme.bar.bottom }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Dawnport.Engine
 
 // An amount in the header. Its child is the picture of the currency.
-Rectangle {
+Rounded {
     id: root
 
     property alias control: amount.control

@@ -11,7 +11,7 @@ TapArea {
     implicitWidth: Theme.buttonHeight
     implicitHeight: plate.y + plate.height
 
-    Rectangle { y: Theme.buttonLip; width: face.width; height: face.height; radius: face.radius; color: Theme.shadow }
+    Rounded { y: Theme.buttonLip; width: face.width; height: face.height; radius: face.radius; color: Theme.shadow }
     Card {
         id: face
         y: root.pressed ? Theme.boldLine : 0
@@ -21,7 +21,7 @@ TapArea {
 
         Picture { id: picture; anchors.fill: parent; anchors.margins: Theme.buttonLip; opacity: root.usable ? 1 : 0.75 }
     }
-    Rectangle {
+    Rounded {
         id: plate
         anchors.horizontalCenter: parent.horizontalCenter
         y: face.height - Theme.boldLine
@@ -32,7 +32,7 @@ TapArea {
 
         Label { id: label; anchors.centerIn: parent; bold: true; color: root.usable ? Theme.text : Theme.labelOnBar }
     }
-    Rectangle {
+    Rounded {
         visible: !root.usable
         x: face.width - width + Theme.buttonLip
         y: plate.y - height

@@ -16,12 +16,12 @@ Widget {
             control: root.ui.bg
             anchors.fill: parent
 
-            Rectangle {
+            Rounded {
                 anchors.fill: parent
                 radius: Theme.windowRadius
                 color: Theme.toast
-                border.color: Theme.accent
-                border.width: Theme.line
+                borderColor: Theme.accent
+                borderWidth: Theme.line
             }
         }
         Label {

@@ -12,7 +12,7 @@ Widget {
         control: root.ui.image
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; radius: Theme.fieldRadius; color: Theme.toast }
+        Rounded { anchors.fill: parent; radius: Theme.fieldRadius; color: Theme.toast }
     }
     Label {
         id: message

@@ -7,7 +7,7 @@ Widget {
     implicitWidth: Theme.windowWidth
     implicitHeight: Theme.iconSize + Theme.smallGap / 2
 
-    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.veil }
+    Rounded { anchors.fill: parent; radius: height / 2; color: Theme.veil }
     Icon { id: horn; x: Theme.padding; height: parent.height; text: "campaign"; color: Theme.accent }
     Item {
         anchors.fill: parent

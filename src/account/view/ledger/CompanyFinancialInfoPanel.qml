@@ -16,7 +16,7 @@ Panel {
         anchors.fill: parent
         tone: Theme.tile
 
-        Rectangle {
+        Rounded {
             id: seal
             x: paper.padding
             y: paper.padding
@@ -24,8 +24,8 @@ Panel {
             height: width
             radius: width / 2
             color: Theme.text
-            border.color: Theme.accent
-            border.width: Theme.boldLine
+            borderColor: Theme.accent
+            borderWidth: Theme.boldLine
 
             Picture { control: root.ui.picture; anchors.fill: parent; anchors.margins: Theme.fontBody }
         }

@@ -14,13 +14,19 @@ Panel {
         compact: true
         Layout.fillWidth: true
 
-        Rectangle { anchors.fill: parent; radius: height / 2; gradient: (filter.selected ? Theme.blue : Theme.secondary).gradient }
-        Rectangle {
+        Rounded {
+            readonly property Tone tone: filter.selected ? Theme.blue : Theme.secondary
+            anchors.fill: parent
+            radius: height / 2
+            color: tone.top
+            bottomColor: tone.bottom
+        }
+        Rounded {
             anchors.fill: parent
             radius: height / 2
             color: filter.control?.color ?? "transparent"
-            border.color: Theme.accent
-            border.width: filter.selected ? Theme.boldLine : 0
+            borderColor: Theme.accent
+            borderWidth: filter.selected ? Theme.boldLine : 0
 
             Label { id: label; anchors.centerIn: parent; bold: filter.selected; color: filter.selected ? Theme.text : Theme.label }
         }

@@ -8,7 +8,7 @@ ListRow {
 
     implicitHeight: 90
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
         radius: Theme.smallGap
         color: tap.pressed ? Theme.table : root.index % 2 ? Theme.window : "transparent"

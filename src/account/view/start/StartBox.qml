@@ -11,13 +11,13 @@ Widget {
 
     implicitHeight: column.implicitHeight + 2 * inset
 
-    Rectangle { y: Theme.smallGap; width: parent.width; height: parent.height; radius: Theme.windowRadius; color: Theme.shadow }
-    Rectangle {
+    Rounded { y: Theme.smallGap; width: parent.width; height: parent.height; radius: Theme.windowRadius; color: Theme.shadow }
+    Rounded {
         anchors.fill: parent
         radius: Theme.windowRadius
         color: Theme.window
-        border.color: Theme.border
-        border.width: Theme.line
+        borderColor: Theme.border
+        borderWidth: Theme.line
     }
     ColumnLayout {
         id: column

@@ -10,13 +10,14 @@ Item {
     readonly property real horizon: 390 + 0.4 * spare
     readonly property real islandBottom: island.y + island.height
 
-    // Three puffs on a flat base; 140 by 66 at scale 1.
+    // Three puffs on a flat base; 140 by 66 at scale 1. Pills, which are drawn at the pixels of their own
+    // scale, so that a large cloud keeps a sharp edge.
     component Cloud: Item {
         transformOrigin: Item.TopLeft
 
-        Rectangle { y: 30; width: 140; height: 36; radius: 18; color: Theme.cloud }
-        Rectangle { x: 20; y: 14; width: 44; height: 44; radius: 22; color: Theme.cloud }
-        Rectangle { x: 52; width: 60; height: 60; radius: 30; color: Theme.cloud }
+        Pill { y: 30; width: 140; height: 36; color: Theme.cloud }
+        Pill { x: 20; y: 14; width: 44; height: 44; color: Theme.cloud }
+        Pill { x: 52; width: 60; height: 60; color: Theme.cloud }
     }
 
     Rectangle {

@@ -17,7 +17,7 @@ Widget {
         height: width
         fill: 0.9
 
-        Rectangle {
+        Rounded {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -Theme.smallGap
@@ -25,8 +25,8 @@ Widget {
             height: Theme.plateHeight
             radius: height / 2
             color: Theme.ink
-            border.color: Theme.accent
-            border.width: Theme.line
+            borderColor: Theme.accent
+            borderWidth: Theme.line
 
             Label { id: level; control: root.ui.Lv; anchors.centerIn: parent; bold: true; color: Theme.accent }
         }

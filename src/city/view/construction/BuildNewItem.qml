@@ -70,7 +70,7 @@ ListRow {
         width: tile.width
         height: tile.height
 
-        Rectangle { anchors.fill: parent; radius: Theme.fieldRadius; color: Theme.veil }
+        Rounded { anchors.fill: parent; radius: Theme.fieldRadius; color: Theme.veil }
         Column {
             anchors.centerIn: parent
 

@@ -77,14 +77,15 @@ MapMarker {
                     bottomColor: Theme.countdown.bottom
                 }
                 // A short bar shrinks to a dot inside the round end.
-                Rectangle {
+                Pill {
                     anchors.verticalCenter: parent.verticalCenter
                     x: bar.x
                     width: bar.width
                     height: Math.min(bar.height, 2 * width)
                     visible: !bar.visible
-                    radius: height / 2
-                    gradient: Theme.countdown.gradient
+                    radius: Math.min(width, height) / 2
+                    color: Theme.countdown.top
+                    bottomColor: Theme.countdown.bottom
                 }
                 Row {
                     anchors.centerIn: parent

@@ -38,7 +38,7 @@ ListRow {
                 width: research.width + Theme.margin
                 height: parent.height
 
-                Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.well }
+                Rounded { anchors.fill: parent; radius: height / 2; color: Theme.well }
                 Label { id: research; anchors.centerIn: parent; text: "需要科研"; bold: true; color: Theme.warning }
             }
         }

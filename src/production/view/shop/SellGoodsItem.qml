@@ -20,12 +20,13 @@ ListRow {
         width: Theme.buttonHeight
         height: width
 
-        Rectangle {
+        Rounded {
             anchors.fill: parent
             radius: width / 2
-            gradient: Theme.tile.gradient
-            border.color: Theme.border
-            border.width: Theme.buttonLip
+            color: Theme.tile.top
+            bottomColor: Theme.tile.bottom
+            borderColor: Theme.border
+            borderWidth: Theme.buttonLip
         }
         Shape {
             ShapePath {

@@ -30,14 +30,15 @@ Item {
         Card { anchors.fill: parent; tone: Theme.runningCard; borderWidth: Theme.boldLine }
     }
     Tile { id: tile; x: Theme.smallGap; y: Theme.smallGap; width: Theme.buttonHeight; height: width }
-    Rectangle {
+    Rounded {
         visible: selection.visible
         x: Theme.boldLine
         y: Theme.boldLine
         width: Theme.fontName
         height: width
         radius: width / 2
-        gradient: Theme.green.gradient
+        color: Theme.green.top
+        bottomColor: Theme.green.bottom
 
         Icon { anchors.centerIn: parent; text: "check"; size: Theme.fontBody }
     }

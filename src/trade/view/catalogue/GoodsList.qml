@@ -14,7 +14,7 @@ Widget {
             id: category
             height: goods.y + goods.height
 
-            Rectangle {
+            Rounded {
                 anchors.verticalCenter: title.verticalCenter
                 width: Theme.buttonLip
                 height: Theme.fontButton

@@ -28,8 +28,8 @@ ListRow {
         height: root.height - 2 * Theme.smallGap
         opacity: root.gauged ? 1 : 0
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.well }
-        Rectangle {
+        Rounded { anchors.fill: parent; radius: width / 2; color: Theme.well }
+        Rounded {
             anchors.bottom: parent.bottom
             width: parent.width
             height: parent.height * ((gauge.control as BarControl)?.fill ?? 0)

@@ -2,7 +2,7 @@ import QtQuick
 import Dawnport.Engine
 
 // The heading and the ground of one side of the order book. Its rows scroll over it.
-Rectangle {
+Rounded {
     id: root
 
     property alias title: name.text
@@ -22,7 +22,7 @@ Rectangle {
         clip: true
 
         // Its lower corners are cut off.
-        Rectangle { width: band.width; height: band.height + radius; radius: root.radius; gradient: root.tone.gradient }
+        Rounded { width: band.width; height: band.height + radius; radius: root.radius; color: root.tone.top; bottomColor: root.tone.bottom }
         Label { id: name; anchors.centerIn: parent; size: Theme.fontButton; bold: true }
     }
     Label {
