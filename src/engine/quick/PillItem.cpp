@@ -117,29 +117,66 @@ class RoundedPictures : public QObject {
   QHash<Key, QSGTexture*> textures_;
 };
 
-/// Three quads side by side, end, strip and end, as a list of triangles, which Qt can draw together with
-/// others of the same picture.
-class RoundedNode : public QSGGeometryNode {
+/// A part of a rounded rectangle: quads of its picture, as a list of triangles, which Qt can draw together
+/// with others of the same picture.
+class RoundedPart : public QSGGeometryNode {
  public:
-  RoundedNode() : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 8, 18) {
+  explicit RoundedPart(int quads)
+      : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * quads, 6 * quads) {
     geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
     quint16* index = geometry_.indexDataAsUShort();
-    for (quint16 quad = 0; quad < 3; ++quad) {
-      const quint16 top = quad;
-      const quint16 bottom = quad + 4;
-      for (const quint16 corner :
-           {top, bottom, quint16(top + 1), quint16(top + 1), bottom, quint16(bottom + 1)}) {
-        *index++ = corner;
-      }
+    for (int quad = 0; quad < quads; ++quad) {
+      const auto first = static_cast<quint16>(4 * quad);
+      for (const int corner : {0, 2, 1, 1, 2, 3}) *index++ = static_cast<quint16>(first + corner);
     }
     setGeometry(&geometry_);
     material_.setFiltering(QSGTexture::Linear);
     setMaterial(&material_);
   }
 
-  /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
-  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift) {
+  /// The picture, and whether what this part shows of it may let what lies behind show through.
+  void SetTexture(QSGTexture* texture, bool blends) {
     material_.setTexture(texture);
+    // Set after the texture, which sets it by its own channels. A part that hides what lies behind is drawn
+    // before all that is not, so the texts over it need not be drawn each in the order of the rectangles
+    // under them, and those of many cards are drawn together.
+    material_.setFlag(QSGMaterial::Blending, blends);
+    markDirty(DirtyMaterial);
+  }
+
+  /// Quad `quad` spans `place` of the node, showing `part` of the picture.
+  void SetQuad(int quad, const QRectF& place, const QRectF& part) {
+    QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D() + 4 * quad;
+    const auto set = [](QSGGeometry::TexturedPoint2D& at, QPointF xy, QPointF uv) {
+      at.set(static_cast<float>(xy.x()), static_cast<float>(xy.y()), static_cast<float>(uv.x()),
+             static_cast<float>(uv.y()));
+    };
+    set(vertex[0], place.topLeft(), part.topLeft());
+    set(vertex[1], place.topRight(), part.topRight());
+    set(vertex[2], place.bottomLeft(), part.bottomLeft());
+    set(vertex[3], place.bottomRight(), part.bottomRight());
+    markDirty(DirtyGeometry);
+  }
+
+ private:
+  QSGGeometry geometry_;
+  QSGTextureMaterial material_;
+};
+
+/// The rounded rectangle: its picture in three columns, end, strip and end, of which the strip is stretched.
+/// This node holds what hides what lies behind where the look has no translucent colour: all but the corners
+/// and the top and bottom rows of the strip. Those, the rim, are nodes of their own, each as small as it is,
+/// for Qt draws a text in the order of all that its bounds meet.
+class RoundedNode : public RoundedPart {
+ public:
+  RoundedNode() : RoundedPart(3) {
+    for (RoundedPart*& part : rim_) appendChildNode(part = new RoundedPart(1));
+  }
+
+  /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
+  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool opaque) {
+    SetTexture(texture, !opaque);
+    for (RoundedPart* part : rim_) part->SetTexture(texture, true);
     const QRectF whole = texture->normalizedTextureSubRect();
     const QSize pixels = texture->textureSize();
     const double endPart = whole.width() * ((pixels.width() - kStrip) / 2.0) / pixels.width();
@@ -147,20 +184,34 @@ class RoundedNode : public QSGGeometryNode {
     const std::array<double, 4> xs{0, end, size.width() - end, size.width()};
     const std::array<double, 4> us{whole.left(), whole.left() + endPart, whole.right() - endPart,
                                    whole.right()};
-    QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
-    for (std::size_t column = 0; column < xs.size(); ++column) {
-      const auto x = static_cast<float>(xs.at(column) + shift.x());
-      const auto u = static_cast<float>(us.at(column));
-      vertex[column].set(x, static_cast<float>(shift.y()), u, static_cast<float>(whole.top()));
-      vertex[column + 4].set(x, static_cast<float>(size.height() + shift.y()), u,
-                             static_cast<float>(whole.bottom()));
+    // The rows of the picture, from its top and from its bottom, that its ends are round in, and that the
+    // rounding touches in its strip as the picture is sampled between pixels: a row more than the corner.
+    const int high = pixels.height();
+    const int cornerRows = std::min((pixels.width() - kStrip + 1) / 2 + 1, high / 2);
+    const int stripRows = std::min(2, high / 2);
+    const auto y = [&](int row) { return size.height() * row / high + shift.y(); };
+    const auto v = [&](int row) { return whole.top() + whole.height() * row / high; };
+    std::size_t rim = 0;
+    for (std::size_t column = 0; column < 3; ++column) {
+      const int rows = column == 1 ? stripRows : cornerRows;
+      // The top rows, those between, and the bottom rows.
+      const std::array<int, 4> edges{0, rows, high - rows, high};
+      for (std::size_t part = 0; part < 3; ++part) {
+        const QRectF place(QPointF(xs.at(column) + shift.x(), y(edges.at(part))),
+                           QPointF(xs.at(column + 1) + shift.x(), y(edges.at(part + 1))));
+        const QRectF picture(QPointF(us.at(column), v(edges.at(part))),
+                             QPointF(us.at(column + 1), v(edges.at(part + 1))));
+        if (part == 1) {
+          SetQuad(static_cast<int>(column), place, picture);
+        } else {
+          rim_.at(rim++)->SetQuad(0, place, picture);
+        }
+      }
     }
-    markDirty(DirtyGeometry | DirtyMaterial);
   }
 
  private:
-  QSGGeometry geometry_;
-  QSGTextureMaterial material_;
+  std::array<RoundedPart*, 6> rim_{};
 };
 
 /// The canvas that the item stands on; null for one that stands on none.
@@ -257,8 +308,10 @@ QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
   }
   auto* node = old ? static_cast<RoundedNode*>(old) : new RoundedNode;
+  const bool opaque =
+      look.top.alpha() == 255 && look.bottom.alpha() == 255 && (!bordered || look.border.alpha() == 255);
   node->Set(RoundedPictures::Of(*window()).Get(look, height), size(),
-            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift);
+            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, opaque);
   return node;
 }
 
