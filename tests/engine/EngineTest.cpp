@@ -715,6 +715,34 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
   EXPECT_EQ(red, 4) << "the border, as wide as it is, over the gradient";
 }
 
+TEST_P(PillsOnDisplay, RoundedRectanglesHideWhatLiesBehindOnlyWhereTheyAreOpaque) {
+  const std::unique_ptr<QObject> made = ShowQml(
+      *this,
+      "import QtQuick; import Dawnport.Engine\n"
+      "Rectangle { width: 500; height: 700; color: \"white\"\n"
+      " Rounded { x: 100; y: 50; width: 300; height: 100; radius: 20; color: \"#80ff0000\" }\n"
+      " Rounded { x: 100; y: 200; width: 300; height: 100; radius: 20; color: \"red\"; opacity: 0.5 }\n"
+      " Rectangle { x: 150; y: 380; width: 200; height: 40; color: \"#80000000\" }\n"
+      " Rounded { x: 100; y: 350; width: 300; height: 100; radius: 20; color: \"blue\"\n"
+      "  Rectangle { x: 50; y: 130; width: 200; height: 40; color: \"#80000000\" } }\n"
+      " Rounded { x: 100; y: 450; width: 300; height: 100; radius: 20; color: \"blue\"\n"
+      "  Rectangle { x: 50; y: 30; width: 200; height: 40; color: \"#80000000\" } } }");
+  const QImage shown = Window().grabWindow();
+  const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
+  const auto near = [](const QColor& color, int red, int green, int blue) {
+    return std::abs(color.red() - red) <= 3 && std::abs(color.green() - green) <= 3 &&
+           std::abs(color.blue() - blue) <= 3;
+  };
+  for (const int y : {100, 250}) {
+    const QColor middle = at(250, y);
+    EXPECT_TRUE(near(middle, 255, 127, 127))
+        << "translucent or fading, over white, at " << y << ": " << middle.name().toStdString();
+  }
+  EXPECT_EQ(at(250, 400), QColor(Qt::blue)) << "what lies under an opaque one";
+  const QColor over = at(250, 500);
+  EXPECT_TRUE(near(over, 0, 0, 127)) << "what lies over an opaque one: " << over.name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
                          testing::Values(UiDriver::Graphics::Software, UiDriver::Graphics::OpenGL),
                          [](const testing::TestParamInfo<UiDriver::Graphics>& info) {
