@@ -654,6 +654,18 @@ TEST_F(Engine, APictureIsPaintedAtThePixelsItIsShownAt) {
 class PillsOnDisplay : public testing::TestWithParam<UiDriver::Graphics>, public UiDriver {
  protected:
   PillsOnDisplay() : UiDriver(GetParam()) { ShowBlankScene(); }
+
+  /// Shows `shapes` on a field of `ground`, 500 by 700, and gives back what is drawn.
+  QImage Show(const std::string& ground, const std::string& shapes) {
+    made_ = ShowQml(
+        *this, ("import QtQuick; import Dawnport.Engine\nRectangle { width: 500; height: 700; color: \"" +
+                ground + "\"\n" + shapes + " }")
+                   .c_str());
+    return Window().grabWindow();
+  }
+
+ private:
+  std::unique_ptr<QObject> made_;
 };
 
 /// A colour near the top of a shape shaded from lime down to blue, and one near its bottom.
@@ -667,14 +679,11 @@ void ExpectShadedFromLimeToBlue(const QColor& high, const QColor& low) {
 // A pill is drawn from a picture of its ends, which the window keeps for pills of its colours and height, and
 // which is stretched between them; the software renderer draws a picture of each pill whole.
 TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
-  const std::unique_ptr<QObject> made =
-      ShowQml(*this,
-              "import QtQuick; import Dawnport.Engine\n"
-              "Rectangle { width: 500; height: 700; color: \"black\"\n"
-              " Pill { x: 100; y: 100; width: 300; height: 80; color: \"red\" }\n"
-              " Pill { x: 100; y: 300; width: 200; height: 80; color: \"red\" }\n"
-              " Pill { x: 100; y: 500; width: 300; height: 80; color: \"lime\"; bottomColor: \"blue\" } }");
-  const QImage shown = Window().grabWindow();
+  const QImage shown =
+      Show("black",
+           " Pill { x: 100; y: 100; width: 300; height: 80; color: \"red\" }\n"
+           " Pill { x: 100; y: 300; width: 200; height: 80; color: \"red\" }\n"
+           " Pill { x: 100; y: 500; width: 300; height: 80; color: \"lime\"; bottomColor: \"blue\" }");
   const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
   for (const int top : {100, 300}) {
     const int right = top == 100 ? 400 : 300;
@@ -692,15 +701,12 @@ TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
 
 // A rounded rectangle is drawn from a picture of its ends at its height, stretched between them.
 TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInside) {
-  const std::unique_ptr<QObject> made =
-      ShowQml(*this,
-              "import QtQuick; import Dawnport.Engine\n"
-              "Rectangle { width: 500; height: 700; color: \"black\"\n"
-              " Rounded { x: 100; y: 100; width: 300; height: 200; radius: 40; color: \"blue\"\n"
-              "           borderColor: \"yellow\"; borderWidth: 4 }\n"
-              " Rounded { x: 100; y: 400; width: 300; height: 200; radius: 40; color: \"lime\";\n"
-              "           bottomColor: \"blue\"; borderColor: \"red\"; borderWidth: 4 } }");
-  const QImage shown = Window().grabWindow();
+  const QImage shown =
+      Show("black",
+           " Rounded { x: 100; y: 100; width: 300; height: 200; radius: 40; color: \"blue\"\n"
+           "           borderColor: \"yellow\"; borderWidth: 4 }\n"
+           " Rounded { x: 100; y: 400; width: 300; height: 200; radius: 40; color: \"lime\";\n"
+           "           bottomColor: \"blue\"; borderColor: \"red\"; borderWidth: 4 }");
   const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
   EXPECT_EQ(at(250, 200), QColor(Qt::blue)) << "the fill";
   EXPECT_EQ(at(250, 101), QColor(Qt::yellow)) << "the border, above";
@@ -720,12 +726,8 @@ TEST_P(PillsOnDisplay, RoundedRectanglesAreRoundAtTheCornersWithTheirBorderInsid
 // Gauges that stand upright and the scroll mark are taller than wide, with the half of their width as radius:
 // round at the top and bottom, straight at the sides between.
 TEST_P(PillsOnDisplay, RoundedRectanglesTallerThanWideAreRoundAtTheTopAndBottom) {
-  const std::unique_ptr<QObject> made =
-      ShowQml(*this,
-              "import QtQuick; import Dawnport.Engine\n"
-              "Rectangle { width: 500; height: 700; color: \"black\"\n"
-              " Rounded { x: 100; y: 100; width: 40; height: 300; radius: width / 2; color: \"red\" } }");
-  const QImage shown = Window().grabWindow();
+  const QImage shown =
+      Show("black", " Rounded { x: 100; y: 100; width: 40; height: 300; radius: width / 2; color: \"red\" }");
   const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
   for (const QPoint inside : {QPoint(120, 250), QPoint(101, 250), QPoint(138, 250), QPoint(120, 101),
                               QPoint(120, 398), QPoint(101, 120), QPoint(138, 380)}) {
@@ -733,6 +735,31 @@ TEST_P(PillsOnDisplay, RoundedRectanglesTallerThanWideAreRoundAtTheTopAndBottom)
   }
   for (const QPoint corner : {QPoint(102, 102), QPoint(137, 102), QPoint(102, 397), QPoint(137, 397)})
     EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::black)) << corner.x() << "," << corner.y();
+}
+
+TEST_P(PillsOnDisplay, RoundedRectanglesHideWhatLiesBehindOnlyWhereTheyAreOpaque) {
+  const QImage shown =
+      Show("white",
+           " Rounded { x: 100; y: 50; width: 300; height: 100; radius: 20; color: \"#80ff0000\" }\n"
+           " Rounded { x: 100; y: 200; width: 300; height: 100; radius: 20; color: \"red\"; opacity: 0.5 }\n"
+           " Rectangle { x: 150; y: 380; width: 200; height: 40; color: \"#80000000\" }\n"
+           " Rounded { x: 100; y: 350; width: 300; height: 100; radius: 20; color: \"blue\"\n"
+           "  Rectangle { x: 50; y: 130; width: 200; height: 40; color: \"#80000000\" } }\n"
+           " Rounded { x: 100; y: 450; width: 300; height: 100; radius: 20; color: \"blue\"\n"
+           "  Rectangle { x: 50; y: 30; width: 200; height: 40; color: \"#80000000\" } }");
+  const auto at = [&shown](int x, int y) { return shown.pixelColor(x, y); };
+  const auto near = [](const QColor& color, int red, int green, int blue) {
+    return std::abs(color.red() - red) <= 3 && std::abs(color.green() - green) <= 3 &&
+           std::abs(color.blue() - blue) <= 3;
+  };
+  for (const int y : {100, 250}) {
+    const QColor middle = at(250, y);
+    EXPECT_TRUE(near(middle, 255, 127, 127))
+        << "translucent or fading, over white, at " << y << ": " << middle.name().toStdString();
+  }
+  EXPECT_EQ(at(250, 400), QColor(Qt::blue)) << "what lies under an opaque one";
+  const QColor over = at(250, 500);
+  EXPECT_TRUE(near(over, 0, 0, 127)) << "what lies over an opaque one: " << over.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,

@@ -126,66 +126,129 @@ class RoundedPictures : public QObject {
   QHash<Key, QSGTexture*> textures_;
 };
 
-/// Nine quads, three rows of end, strip and end, as a list of triangles, which Qt can draw together with
-/// others of the same picture. Of a picture as high as the rectangle, the first and last rows have no height.
-class RoundedNode : public QSGGeometryNode {
+/// A part of a rounded rectangle: quads of its picture, as a list of triangles, which Qt can draw together
+/// with others of the same picture.
+class RoundedPart : public QSGGeometryNode {
  public:
-  RoundedNode()
-      : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), kLines * kLines,
-                  6 * (kLines - 1) * (kLines - 1)) {
+  explicit RoundedPart(int quads)
+      : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * quads, 6 * quads) {
     geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
     quint16* index = geometry_.indexDataAsUShort();
-    for (quint16 row = 0; row + 1 < kLines; ++row) {
-      for (quint16 column = 0; column + 1 < kLines; ++column) {
-        const auto top = static_cast<quint16>(row * kLines + column);
-        const auto bottom = static_cast<quint16>(top + kLines);
-        for (const quint16 corner :
-             {top, bottom, quint16(top + 1), quint16(top + 1), bottom, quint16(bottom + 1)}) {
-          *index++ = corner;
-        }
-      }
+    for (int quad = 0; quad < quads; ++quad) {
+      const auto first = static_cast<quint16>(4 * quad);
+      for (const int corner : {0, 2, 1, 1, 2, 3}) *index++ = static_cast<quint16>(first + corner);
     }
     setGeometry(&geometry_);
     material_.setFiltering(QSGTexture::Linear);
     setMaterial(&material_);
   }
 
-  /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
-  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too.
-  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp) {
+  /// The picture, and whether what this part shows of it may let what lies behind show through.
+  void SetTexture(QSGTexture* texture, bool blends) {
     material_.setTexture(texture);
-    const QRectF whole = texture->normalizedTextureSubRect();
-    const QSize pixels = texture->textureSize();
-    const auto lines = [radius](double from, double to, double length) {
-      const double end = std::min(radius, length / 2);
-      return std::array<double, kLines>{from, from + end, to - end, to};
+    // Set after the texture, which sets it by its own channels. A part that hides what lies behind is drawn
+    // before all that is not, so the texts over it need not be drawn each in the order of the rectangles
+    // under them, and those of many cards are drawn together.
+    material_.setFlag(QSGMaterial::Blending, blends);
+    markDirty(DirtyMaterial);
+  }
+
+  /// Quad `quad` spans `place` of the node, showing `part` of the picture.
+  void SetQuad(int quad, const QRectF& place, const QRectF& part) {
+    QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D() + 4 * quad;
+    const auto set = [](QSGGeometry::TexturedPoint2D& at, QPointF xy, QPointF uv) {
+      at.set(static_cast<float>(xy.x()), static_cast<float>(xy.y()), static_cast<float>(uv.x()),
+             static_cast<float>(uv.y()));
     };
-    // The part of the picture that is an end, in texture coordinates.
-    const auto endPart = [](double whole, int pixels) { return whole * ((pixels - kStrip) / 2.0) / pixels; };
-    const double uEnd = endPart(whole.width(), pixels.width());
-    const double vEnd = stretchedUp ? endPart(whole.height(), pixels.height()) : 0;
-    const std::array<double, kLines> xs = lines(shift.x(), size.width() + shift.x(), size.width());
-    const std::array<double, kLines> ys =
-        stretchedUp ? lines(shift.y(), size.height() + shift.y(), size.height())
-                    : std::array<double, kLines>{shift.y(), shift.y(), size.height() + shift.y(),
-                                                 size.height() + shift.y()};
-    const std::array<double, kLines> us{whole.left(), whole.left() + uEnd, whole.right() - uEnd,
-                                        whole.right()};
-    const std::array<double, kLines> vs{whole.top(), whole.top() + vEnd, whole.bottom() - vEnd,
-                                        whole.bottom()};
-    QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
-    for (std::size_t row = 0; row < kLines; ++row) {
-      for (std::size_t column = 0; column < kLines; ++column) {
-        vertex[row * kLines + column].set(static_cast<float>(xs.at(column)), static_cast<float>(ys.at(row)),
-                                          static_cast<float>(us.at(column)), static_cast<float>(vs.at(row)));
-      }
-    }
-    markDirty(DirtyGeometry | DirtyMaterial);
+    set(vertex[0], place.topLeft(), part.topLeft());
+    set(vertex[1], place.topRight(), part.topRight());
+    set(vertex[2], place.bottomLeft(), part.bottomLeft());
+    set(vertex[3], place.bottomRight(), part.bottomRight());
+    markDirty(DirtyGeometry);
   }
 
  private:
   QSGGeometry geometry_;
   QSGTextureMaterial material_;
+};
+
+/// The rounded rectangle: its picture in three columns, end, strip and end, of which the strip is stretched;
+/// a picture of the corners alone is stretched upwards too, between its rows of the ends. This node holds
+/// what hides what lies behind where the look has no translucent colour: all but the corners and the top and
+/// bottom rows of the strip. Those, the rim, are nodes of their own, each as small as it is, for Qt draws a
+/// text in the order of all that its bounds meet.
+class RoundedNode : public RoundedPart {
+ public:
+  // The middle of each end, and the middle of the strip in three pieces, which the rows of the ends of a
+  // picture of the corners divide.
+  RoundedNode() : RoundedPart(5) {
+    for (RoundedPart*& part : rim_) appendChildNode(part = new RoundedPart(1));
+  }
+
+  /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
+  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too.
+  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp, bool opaque) {
+    SetTexture(texture, !opaque);
+    for (RoundedPart* part : rim_) part->SetTexture(texture, true);
+    const QRectF whole = texture->normalizedTextureSubRect();
+    const QSize pixels = texture->textureSize();
+    const double endPart = whole.width() * ((pixels.width() - kStrip) / 2.0) / pixels.width();
+    const double end = std::min(radius, size.width() / 2);
+    const std::array<double, 4> xs{0, end, size.width() - end, size.width()};
+    const std::array<double, 4> us{whole.left(), whole.left() + endPart, whole.right() - endPart,
+                                   whole.right()};
+    const int high = pixels.height();
+    // Of a picture of the corners alone, the rows of each end, shown as high as the rounding; those between
+    // are alike, and are stretched.
+    const int endRows = stretchedUp ? (high - kStrip) / 2 : 0;
+    const double endHigh = std::min(radius, size.height() / 2);
+    const auto y = [&](double row) {
+      if (endRows == 0) return size.height() * row / high + shift.y();
+      if (row <= endRows) return endHigh * row / endRows + shift.y();
+      if (row >= high - endRows) return size.height() - endHigh * (high - row) / endRows + shift.y();
+      return endHigh + (size.height() - 2 * endHigh) * (row - endRows) / (high - 2 * endRows) + shift.y();
+    };
+    const auto v = [&](double row) { return whole.top() + whole.height() * row / high; };
+    const auto quad = [&](std::size_t column, double from, double to, double vFrom, double vTo) {
+      return std::pair{
+          QRectF(QPointF(xs.at(column) + shift.x(), y(from)), QPointF(xs.at(column + 1) + shift.x(), y(to))),
+          QRectF(QPointF(us.at(column), v(vFrom)), QPointF(us.at(column + 1), v(vTo)))};
+    };
+    std::size_t rim = 0;
+    int middle = 0;
+    const auto setMiddle = [&](const std::pair<QRectF, QRectF>& at) {
+      SetQuad(middle++, at.first, at.second);
+    };
+    const auto setRim = [&](const std::pair<QRectF, QRectF>& at) {
+      rim_.at(rim++)->SetQuad(0, at.first, at.second);
+    };
+    for (std::size_t column = 0; column < 3; ++column) {
+      const bool isEnd = column != 1;
+      // The rows, from the top and from the bottom, that its ends are round in, and that the rounding touches
+      // in its strip as the picture is sampled between pixels: a row more than the corner. Of a picture of
+      // the corners alone, the rows between the ends are sampled half a pixel in from them instead, for they
+      // are alike and stretched.
+      const int rows = !isEnd        ? std::min(2, high / 2)
+                       : stretchedUp ? endRows
+                                     : std::min((pixels.width() - kStrip + 1) / 2 + 1, high / 2);
+      setRim(quad(column, 0, rows, 0, rows));
+      setRim(quad(column, high - rows, high, high - rows, high));
+      if (isEnd) {
+        const double inset = stretchedUp ? 0.5 : 0;
+        setMiddle(quad(column, rows, high - rows, rows + inset, high - rows - inset));
+      } else {
+        // In three, for the rows of the ends and those between are shown at different scales.
+        const double upper = std::max(rows, endRows);
+        const double lower = std::min(high - rows, high - endRows);
+        setMiddle(quad(column, rows, upper, rows, upper));
+        setMiddle(quad(column, upper, lower, upper, lower));
+        setMiddle(quad(column, lower, high - rows, lower, high - rows));
+      }
+    }
+  }
+
+ private:
+  std::array<RoundedPart*, 6> rim_{};
 };
 
 /// The canvas that the item stands on; null for one that stands on none.
@@ -295,8 +358,10 @@ QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return node;
   }
   auto* node = old ? static_cast<RoundedNode*>(old) : new RoundedNode;
+  const bool opaque =
+      look.top.alpha() == 255 && look.bottom.alpha() == 255 && (!bordered || look.border.alpha() == 255);
   node->Set(RoundedPictures::Of(*window()).Get(look, height), size(),
-            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain());
+            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain(), opaque);
   return node;
 }
 

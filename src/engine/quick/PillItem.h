@@ -14,7 +14,9 @@ namespace game::ui {
 /// ends at its height, of which the window keeps one for each look, and those of one picture are drawn
 /// together; one of a single colour is nine pieces of a picture of its corners, which serves it at any
 /// height. The picture is made at the canvas's pixels, and the rectangle is moved onto them. A rectangle
-/// narrower than its two corners has its ends squeezed. `radius` below zero makes the ends half round, as
+/// narrower than its two corners has its ends squeezed. Of an opaque look, all but the corners and the top
+/// and bottom rows is drawn as hiding what lies behind, first, so that the texts on the cards of a list are
+/// drawn together rather than each after the card under it. `radius` below zero makes the ends half round, as
 /// round as the height allows.
 class RoundedItem : public QQuickItem {
   Q_OBJECT
