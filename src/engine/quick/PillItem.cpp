@@ -25,10 +25,6 @@ namespace {
 /// wide enough that its middle is no blend of an end.
 constexpr int kStrip = 2;
 
-/// The rows and columns of the pieces that a rounded rectangle is drawn in: its corners, the strips between
-/// them, and the middle.
-constexpr int kLines = 4;
-
 /// How a rounded rectangle looks, in the pixels it is drawn at.
 struct Look {
   QColor top;
