@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/Checked.h"
 #include "engine/quick/Stage.h"
@@ -183,8 +183,8 @@ class RoundedPart : public QSGGeometryNode {
   QSGTextureMaterial material_;
 };
 
-/// The inside of an opaque rounded rectangle without a border, all of one colour or shaded from top to
-/// bottom: quads of colours at their corners. The rasteriser fills them without reading a picture,
+/// The fill of an opaque rounded rectangle away from its edges and border, of one colour or shaded from top
+/// to bottom: quads of colours at their corners. The rasteriser fills them without reading a picture,
 /// and those of every look are drawn together, for their colours are in their corners.
 class RoundedFill : public QSGGeometryNode {
  public:
@@ -228,8 +228,8 @@ class RoundedFill : public QSGGeometryNode {
 /// a picture of the corners alone is stretched upwards too, between its rows of the ends. This node holds
 /// what hides what lies behind where the look has no translucent colour: all but the corners and the top and
 /// bottom rows of the strip. Those, the rim, are nodes of their own, each as small as it is, for Qt draws a
-/// text in the order of all that its bounds meet. The middle of a look with no border, which is its fill
-/// alone, is drawn in the colours of its rows rather than from the picture.
+/// text in the order of all that its bounds meet. Of an opaque look, the fill in the middle, away from the
+/// border, is drawn in its colours rather than from the picture.
 class RoundedNode : public RoundedPart {
  public:
   // The middle of each end, and the middle of the strip in three pieces, which the rows of the ends of a
@@ -242,13 +242,12 @@ class RoundedNode : public RoundedPart {
   }
 
   /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
-  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too. `fill`, for an
-  /// opaque look with no border, is its shading from the top of the picture to its bottom.
-  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp, bool opaque,
-           const std::optional<std::pair<QColor, QColor>>& fill) {
-    SetTexture(texture, !opaque);
-    Allocate(fill ? 0 : kMiddles);
-    fill_->Allocate(fill ? kMiddles : 0);
+  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too. `colours`, of
+  /// an opaque look, in the pixels of the picture, are those its middle is drawn in; null draws it from the
+  /// picture.
+  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp,
+           const Look* colours) {
+    SetTexture(texture, colours == nullptr);
     for (RoundedPart* part : rim_) part->SetTexture(texture, true);
     const QRectF whole = texture->normalizedTextureSubRect();
     const QSize pixels = texture->textureSize();
@@ -270,29 +269,44 @@ class RoundedNode : public RoundedPart {
     };
     const auto v = [&](double row) { return whole.top() + whole.height() * row / high; };
     // The colour of the fill at a row of the picture, its pixels' edge, as the picture is sampled there.
-    const auto colourAt = [&](double row) {
+    const auto fillAt = [&](double row) {
       const double along = row / high;
       const auto mix = [along](int from, int to) {
         return static_cast<int>(std::lround(from + (to - from) * along));
       };
-      const QColor& top = fill->first;
-      const QColor& bottom = fill->second;
-      return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
-                    mix(top.blue(), bottom.blue()));
+      return QColor(mix(colours->top.red(), colours->bottom.red()),
+                    mix(colours->top.green(), colours->bottom.green()),
+                    mix(colours->top.blue(), colours->bottom.blue()));
     };
+    struct Coloured {
+      QRectF place;
+      QColor top;
+      QColor bottom;
+    };
+    std::vector<Coloured> coloured;
     const auto quad = [&](std::size_t column, double from, double to, double vFrom, double vTo) {
       return std::pair{
           QRectF(QPointF(xs.at(column) + shift.x(), y(from)), QPointF(xs.at(column + 1) + shift.x(), y(to))),
           QRectF(QPointF(us.at(column), v(vFrom)), QPointF(us.at(column + 1), v(vTo)))};
     };
     std::size_t rim = 0;
-    int middle = 0;
-    const auto setMiddle = [&](const std::pair<QRectF, QRectF>& at, double from, double to) {
-      if (fill) {
-        fill_->SetQuad(middle++, at.first, colourAt(from), colourAt(to));
-      } else {
-        SetQuad(middle++, at.first, at.second);
+    std::vector<std::pair<QRectF, QRectF>> pictured;
+    // From row `from` of the picture down to row `to`. A border's edges, which the picture blends with the
+    // fill as it is stretched or stands between pixels, are drawn from the picture, with the row of the fill
+    // beside them: the middles of the ends, and the rows of the border in the strip.
+    const auto setMiddle = [&](std::size_t column, const std::pair<QRectF, QRectF>& at, double from,
+                               double to) {
+      if (!colours || (colours->borderWidth > 0 && column != 1)) {
+        pictured.push_back(at);
+        return;
       }
+      const double inner = colours->borderWidth > 0 ? colours->borderWidth + 1 : 0;
+      const double upper = std::clamp(inner, from, to);
+      const double lower = std::clamp(high - inner, upper, to);
+      if (upper > from) pictured.push_back(quad(column, from, upper, from, upper));
+      if (lower > upper)
+        coloured.push_back({quad(column, upper, lower, upper, lower).first, fillAt(upper), fillAt(lower)});
+      if (to > lower) pictured.push_back(quad(column, lower, to, lower, to));
     };
     const auto setRim = [&](const std::pair<QRectF, QRectF>& at) {
       rim_.at(rim++)->SetQuad(0, at.first, at.second);
@@ -310,15 +324,24 @@ class RoundedNode : public RoundedPart {
       setRim(quad(column, high - rows, high, high - rows, high));
       if (isEnd) {
         const double inset = stretchedUp ? 0.5 : 0;
-        setMiddle(quad(column, rows, high - rows, rows + inset, high - rows - inset), rows, high - rows);
+        setMiddle(column, quad(column, rows, high - rows, rows + inset, high - rows - inset), rows,
+                  high - rows);
       } else {
         // In three, for the rows of the ends and those between are shown at different scales.
         const double upper = std::max(rows, endRows);
         const double lower = std::min(high - rows, high - endRows);
-        setMiddle(quad(column, rows, upper, rows, upper), rows, upper);
-        setMiddle(quad(column, upper, lower, upper, lower), upper, lower);
-        setMiddle(quad(column, lower, high - rows, lower, high - rows), lower, high - rows);
+        setMiddle(column, quad(column, rows, upper, rows, upper), rows, upper);
+        setMiddle(column, quad(column, upper, lower, upper, lower), upper, lower);
+        setMiddle(column, quad(column, lower, high - rows, lower, high - rows), lower, high - rows);
       }
+    }
+    Allocate(static_cast<int>(pictured.size()));
+    for (std::size_t at = 0; at < pictured.size(); ++at)
+      SetQuad(static_cast<int>(at), pictured.at(at).first, pictured.at(at).second);
+    fill_->Allocate(static_cast<int>(coloured.size()));
+    for (std::size_t at = 0; at < coloured.size(); ++at) {
+      const auto& [place, top, bottom] = coloured.at(at);
+      fill_->SetQuad(static_cast<int>(at), place, top, bottom);
     }
   }
 
@@ -436,10 +459,9 @@ QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = old ? static_cast<RoundedNode*>(old) : new RoundedNode;
   const bool opaque =
       look.top.alpha() == 255 && look.bottom.alpha() == 255 && (!bordered || look.border.alpha() == 255);
-  std::optional<std::pair<QColor, QColor>> fill;
-  if (opaque && look.borderWidth == 0) fill.emplace(look.top, look.bottom);
   node->Set(RoundedPictures::Of(*window()).Get(look, height), size(),
-            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain(), opaque, fill);
+            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain(),
+            opaque ? &look : nullptr);
   return node;
 }
 
