@@ -697,6 +697,15 @@ TEST_P(PillsOnDisplay, AreRoundAtTheEndsFilledBetweenAndShadedFromTopToBottom) {
     }
   }
   ExpectShadedFromLimeToBlue(at(250, 503), at(250, 576));
+  // Evenly between, across its ends too: at each row, the share of the way down its pixels' middle is.
+  for (const int row : {20, 40, 60}) {
+    const double down = (row + 0.5) / 80;
+    for (const int x : {120, 250, 380}) {
+      const QColor shaded = at(x, 500 + row);
+      EXPECT_NEAR(shaded.green(), 255 * (1 - down), 3) << x << "," << row;
+      EXPECT_NEAR(shaded.blue(), 255 * down, 3) << x << "," << row;
+    }
+  }
 }
 
 // A rounded rectangle is drawn from a picture of its ends at its height, stretched between them.

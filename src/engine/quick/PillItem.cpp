@@ -10,10 +10,13 @@
 #include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QSGTextureMaterial>
+#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/Checked.h"
 #include "engine/quick/Stage.h"
@@ -62,6 +65,16 @@ QImage PaintRounded(const Look& look, QSize size) {
   painter.setBrush(gradient);
   if (!face.isEmpty()) painter.drawRoundedRect(face, radius, radius);
   return image;
+}
+
+/// Makes `geometry` room for `quads` quads, as lists of two triangles each.
+void AllocateQuads(QSGGeometry& geometry, int quads) {
+  geometry.allocate(4 * quads, 6 * quads);
+  quint16* index = geometry.indexDataAsUShort();
+  for (int quad = 0; quad < quads; ++quad) {
+    const auto first = static_cast<quint16>(4 * quad);
+    for (const int corner : {0, 2, 1, 1, 2, 3}) *index++ = static_cast<quint16>(first + corner);
+  }
 }
 
 /// The pictures of rounded rectangles' ends that a window has made, each kept until its graphics go.
@@ -126,14 +139,9 @@ class RoundedPictures : public QObject {
 /// with others of the same picture.
 class RoundedPart : public QSGGeometryNode {
  public:
-  explicit RoundedPart(int quads)
-      : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * quads, 6 * quads) {
+  explicit RoundedPart(int quads) : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0) {
     geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
-    quint16* index = geometry_.indexDataAsUShort();
-    for (int quad = 0; quad < quads; ++quad) {
-      const auto first = static_cast<quint16>(4 * quad);
-      for (const int corner : {0, 2, 1, 1, 2, 3}) *index++ = static_cast<quint16>(first + corner);
-    }
+    AllocateQuads(geometry_, quads);
     setGeometry(&geometry_);
     material_.setFiltering(QSGTexture::Linear);
     setMaterial(&material_);
@@ -147,6 +155,13 @@ class RoundedPart : public QSGGeometryNode {
     // under them, and those of many cards are drawn together.
     material_.setFlag(QSGMaterial::Blending, blends);
     markDirty(DirtyMaterial);
+  }
+
+  /// Room for `quads` quads, of which none is set.
+  void Allocate(int quads) {
+    if (geometry_.vertexCount() == 4 * quads) return;
+    AllocateQuads(geometry_, quads);
+    markDirty(DirtyGeometry);
   }
 
   /// Quad `quad` spans `place` of the node, showing `part` of the picture.
@@ -168,23 +183,71 @@ class RoundedPart : public QSGGeometryNode {
   QSGTextureMaterial material_;
 };
 
+/// The fill of an opaque rounded rectangle away from its edges and border, of one colour or shaded from top
+/// to bottom: quads of colours at their corners. The rasteriser fills them without reading a picture,
+/// and those of every look are drawn together, for their colours are in their corners.
+class RoundedFill : public QSGGeometryNode {
+ public:
+  RoundedFill() : geometry_(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0) {
+    geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(&geometry_);
+    // It hides what lies behind; the material says it blends by default, for colours may be translucent.
+    material_.setFlag(QSGMaterial::Blending, false);
+    setMaterial(&material_);
+  }
+
+  /// Room for `quads` quads, of which none is set.
+  void Allocate(int quads) {
+    if (geometry_.vertexCount() == 4 * quads) return;
+    AllocateQuads(geometry_, quads);
+    markDirty(DirtyGeometry);
+  }
+
+  /// Quad `quad` spans `place`, of the colour `top` at its top and `bottom` at its bottom.
+  void SetQuad(int quad, const QRectF& place, const QColor& top, const QColor& bottom) {
+    QSGGeometry::ColoredPoint2D* vertex = geometry_.vertexDataAsColoredPoint2D() + 4 * quad;
+    const auto set = [](QSGGeometry::ColoredPoint2D& at, QPointF xy, const QColor& color) {
+      const QRgb rgb = qPremultiply(color.rgba());
+      at.set(static_cast<float>(xy.x()), static_cast<float>(xy.y()), static_cast<uchar>(qRed(rgb)),
+             static_cast<uchar>(qGreen(rgb)), static_cast<uchar>(qBlue(rgb)),
+             static_cast<uchar>(qAlpha(rgb)));
+    };
+    set(vertex[0], place.topLeft(), top);
+    set(vertex[1], place.topRight(), top);
+    set(vertex[2], place.bottomLeft(), bottom);
+    set(vertex[3], place.bottomRight(), bottom);
+    markDirty(DirtyGeometry);
+  }
+
+ private:
+  QSGGeometry geometry_;
+  QSGVertexColorMaterial material_;
+};
+
 /// The rounded rectangle: its picture in three columns, end, strip and end, of which the strip is stretched;
 /// a picture of the corners alone is stretched upwards too, between its rows of the ends. This node holds
 /// what hides what lies behind where the look has no translucent colour: all but the corners and the top and
 /// bottom rows of the strip. Those, the rim, are nodes of their own, each as small as it is, for Qt draws a
-/// text in the order of all that its bounds meet.
+/// text in the order of all that its bounds meet. Of an opaque look, the fill in the middle, away from the
+/// border, is drawn in its colours rather than from the picture.
 class RoundedNode : public RoundedPart {
  public:
   // The middle of each end, and the middle of the strip in three pieces, which the rows of the ends of a
   // picture of the corners divide.
-  RoundedNode() : RoundedPart(5) {
+  static constexpr int kMiddles = 5;
+
+  RoundedNode() : RoundedPart(kMiddles) {
     for (RoundedPart*& part : rim_) appendChildNode(part = new RoundedPart(1));
+    appendChildNode(fill_ = new RoundedFill);
   }
 
   /// `radius` is that of the picture, in the units of `size`; `shift` moves the whole onto the pixels.
-  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too.
-  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp, bool opaque) {
-    SetTexture(texture, !opaque);
+  /// `stretchedUp`: whether the picture is of the corners alone, to be stretched upwards too. `colours`, of
+  /// an opaque look, in the pixels of the picture, are those its middle is drawn in; null draws it from the
+  /// picture.
+  void Set(QSGTexture* texture, QSizeF size, double radius, QPointF shift, bool stretchedUp,
+           const Look* colours) {
+    SetTexture(texture, colours == nullptr);
     for (RoundedPart* part : rim_) part->SetTexture(texture, true);
     const QRectF whole = texture->normalizedTextureSubRect();
     const QSize pixels = texture->textureSize();
@@ -205,15 +268,45 @@ class RoundedNode : public RoundedPart {
       return endHigh + (size.height() - 2 * endHigh) * (row - endRows) / (high - 2 * endRows) + shift.y();
     };
     const auto v = [&](double row) { return whole.top() + whole.height() * row / high; };
+    // The colour of the fill at a row of the picture, its pixels' edge, as the picture is sampled there.
+    const auto fillAt = [&](double row) {
+      const double along = row / high;
+      const auto mix = [along](int from, int to) {
+        return static_cast<int>(std::lround(from + (to - from) * along));
+      };
+      return QColor(mix(colours->top.red(), colours->bottom.red()),
+                    mix(colours->top.green(), colours->bottom.green()),
+                    mix(colours->top.blue(), colours->bottom.blue()));
+    };
+    struct Coloured {
+      QRectF place;
+      QColor top;
+      QColor bottom;
+    };
+    std::vector<Coloured> coloured;
     const auto quad = [&](std::size_t column, double from, double to, double vFrom, double vTo) {
       return std::pair{
           QRectF(QPointF(xs.at(column) + shift.x(), y(from)), QPointF(xs.at(column + 1) + shift.x(), y(to))),
           QRectF(QPointF(us.at(column), v(vFrom)), QPointF(us.at(column + 1), v(vTo)))};
     };
     std::size_t rim = 0;
-    int middle = 0;
-    const auto setMiddle = [&](const std::pair<QRectF, QRectF>& at) {
-      SetQuad(middle++, at.first, at.second);
+    std::vector<std::pair<QRectF, QRectF>> pictured;
+    // From row `from` of the picture down to row `to`. A border's edges, which the picture blends with the
+    // fill as it is stretched or stands between pixels, are drawn from the picture, with the row of the fill
+    // beside them: the middles of the ends, and the rows of the border in the strip.
+    const auto setMiddle = [&](std::size_t column, const std::pair<QRectF, QRectF>& at, double from,
+                               double to) {
+      if (!colours || (colours->borderWidth > 0 && column != 1)) {
+        pictured.push_back(at);
+        return;
+      }
+      const double inner = colours->borderWidth > 0 ? colours->borderWidth + 1 : 0;
+      const double upper = std::clamp(inner, from, to);
+      const double lower = std::clamp(high - inner, upper, to);
+      if (upper > from) pictured.push_back(quad(column, from, upper, from, upper));
+      if (lower > upper)
+        coloured.push_back({quad(column, upper, lower, upper, lower).first, fillAt(upper), fillAt(lower)});
+      if (to > lower) pictured.push_back(quad(column, lower, to, lower, to));
     };
     const auto setRim = [&](const std::pair<QRectF, QRectF>& at) {
       rim_.at(rim++)->SetQuad(0, at.first, at.second);
@@ -231,20 +324,30 @@ class RoundedNode : public RoundedPart {
       setRim(quad(column, high - rows, high, high - rows, high));
       if (isEnd) {
         const double inset = stretchedUp ? 0.5 : 0;
-        setMiddle(quad(column, rows, high - rows, rows + inset, high - rows - inset));
+        setMiddle(column, quad(column, rows, high - rows, rows + inset, high - rows - inset), rows,
+                  high - rows);
       } else {
         // In three, for the rows of the ends and those between are shown at different scales.
         const double upper = std::max(rows, endRows);
         const double lower = std::min(high - rows, high - endRows);
-        setMiddle(quad(column, rows, upper, rows, upper));
-        setMiddle(quad(column, upper, lower, upper, lower));
-        setMiddle(quad(column, lower, high - rows, lower, high - rows));
+        setMiddle(column, quad(column, rows, upper, rows, upper), rows, upper);
+        setMiddle(column, quad(column, upper, lower, upper, lower), upper, lower);
+        setMiddle(column, quad(column, lower, high - rows, lower, high - rows), lower, high - rows);
       }
+    }
+    Allocate(static_cast<int>(pictured.size()));
+    for (std::size_t at = 0; at < pictured.size(); ++at)
+      SetQuad(static_cast<int>(at), pictured.at(at).first, pictured.at(at).second);
+    fill_->Allocate(static_cast<int>(coloured.size()));
+    for (std::size_t at = 0; at < coloured.size(); ++at) {
+      const auto& [place, top, bottom] = coloured.at(at);
+      fill_->SetQuad(static_cast<int>(at), place, top, bottom);
     }
   }
 
  private:
   std::array<RoundedPart*, 6> rim_{};
+  RoundedFill* fill_ = nullptr;
 };
 
 /// The canvas that the item stands on; null for one that stands on none.
@@ -357,7 +460,8 @@ QSGNode* RoundedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const bool opaque =
       look.top.alpha() == 255 && look.bottom.alpha() == 255 && (!bordered || look.border.alpha() == 255);
   node->Set(RoundedPictures::Of(*window()).Get(look, height), size(),
-            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain(), opaque);
+            radius_ < 0 ? this->height() / 2 : ends / pixels / 2, shift, look.Plain(),
+            opaque ? &look : nullptr);
   return node;
 }
 

@@ -16,8 +16,9 @@ namespace game::ui {
 /// height. The picture is made at the canvas's pixels, and the rectangle is moved onto them. A rectangle
 /// narrower than its two corners has its ends squeezed. Of an opaque look, all but the corners and the top
 /// and bottom rows is drawn as hiding what lies behind, first, so that the texts on the cards of a list are
-/// drawn together rather than each after the card under it. `radius` below zero makes the ends half round, as
-/// round as the height allows.
+/// drawn together rather than each after the card under it; the fill of that inside, away from the border, is
+/// drawn in its colours rather than from the picture, the fills of all looks together.
+/// `radius` below zero makes the ends half round, as round as the height allows.
 class RoundedItem : public QQuickItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(Rounded)

@@ -41,23 +41,6 @@ Widget {
             borderColor: Theme.border
             borderWidth: Theme.line
         }
-        // The face within the rounded rim once more, square and opaque, in the same colour: a smoothed shape is
-        // blended, all of it, over what lies under it, and where an opaque one stands in front, the renderer
-        // skips those pixels of the shape, the backdrop and the city behind, and blends the rim alone.
-        Rectangle {
-            x: Theme.windowRadius
-            y: Theme.line + Theme.boldLine
-            width: parent.width - 2 * x
-            height: parent.height - 2 * y
-            color: Theme.window
-        }
-        Rectangle {
-            x: Theme.line + Theme.boldLine
-            y: Theme.windowRadius
-            width: parent.width - 2 * x
-            height: parent.height - 2 * y
-            color: Theme.window
-        }
         Widget {
             id: band
             control: root.ui.top

@@ -21,7 +21,8 @@ Item {
         id: tap
         anchors.fill: parent
 
-        Card { anchors.fill: parent }
+        // Under the card of a chosen one, it would be drawn only to be hidden.
+        Card { anchors.fill: parent; visible: !selection.visible }
     }
     Widget {
         id: selection
