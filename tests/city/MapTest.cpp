@@ -189,6 +189,22 @@ TEST_F(Map, TheOilRigRocksWhileItProduces) {
   EXPECT_EQ(rig.机械臂.Local(), stopped);
 }
 
+// Under a window, whose backdrop all but hides it, the rig's arm stands still; it rocks on once the window
+// closes.
+TEST_F(Map, TheOilRigWaitsUnderAWindowAndRocksOnOnceItCloses) {
+  Put(0, kOilRig, Doing(BAct::Make, [](auto& b) { b.Lv = 3; }));
+  const auto& rig = dynamic_cast<OilrigObjAct&>(*Overlay(0).bboa);
+  Step(1);
+  GM::ShowMsgBox("请稍候");
+  const world::Transform held = rig.机械臂.Local();
+  Step(2);
+  EXPECT_EQ(rig.机械臂.Local(), held);
+
+  UIPanel::ClosePanel();
+  Step(1);
+  EXPECT_NE(rig.机械臂.Local(), held);
+}
+
 TEST_F(Map, OverlaysTrackTheirPlotsAndHaveNoItemsOutOfSight) {
   Put(55, kFarm);
   for (const float zoom : {-9.f, 9.f}) {
