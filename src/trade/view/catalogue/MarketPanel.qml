@@ -1,5 +1,4 @@
 import QtQuick
-import Dawnport.Engine
 
 Panel {
     id: root
