@@ -77,6 +77,13 @@ void AllocateQuads(QSGGeometry& geometry, int quads) {
   }
 }
 
+/// Gives `node` room for `quads` quads, of which none is set, unless it has room for that many already.
+void Reallocate(QSGGeometryNode& node, int quads) {
+  if (node.geometry()->vertexCount() == 4 * quads) return;
+  AllocateQuads(*node.geometry(), quads);
+  node.markDirty(QSGNode::DirtyGeometry);
+}
+
 /// The pictures of rounded rectangles' ends that a window has made, each kept until its graphics go.
 class RoundedPictures : public QObject {
  public:
@@ -157,13 +164,6 @@ class RoundedPart : public QSGGeometryNode {
     markDirty(DirtyMaterial);
   }
 
-  /// Room for `quads` quads, of which none is set.
-  void Allocate(int quads) {
-    if (geometry_.vertexCount() == 4 * quads) return;
-    AllocateQuads(geometry_, quads);
-    markDirty(DirtyGeometry);
-  }
-
   /// Quad `quad` spans `place` of the node, showing `part` of the picture.
   void SetQuad(int quad, const QRectF& place, const QRectF& part) {
     QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D() + 4 * quad;
@@ -194,13 +194,6 @@ class RoundedFill : public QSGGeometryNode {
     // It hides what lies behind; the material says it blends by default, for colours may be translucent.
     material_.setFlag(QSGMaterial::Blending, false);
     setMaterial(&material_);
-  }
-
-  /// Room for `quads` quads, of which none is set.
-  void Allocate(int quads) {
-    if (geometry_.vertexCount() == 4 * quads) return;
-    AllocateQuads(geometry_, quads);
-    markDirty(DirtyGeometry);
   }
 
   /// Quad `quad` spans `place`, of the colour `top` at its top and `bottom` at its bottom.
@@ -335,10 +328,10 @@ class RoundedNode : public RoundedPart {
         setMiddle(column, quad(column, lower, high - rows, lower, high - rows), lower, high - rows);
       }
     }
-    Allocate(static_cast<int>(pictured.size()));
+    Reallocate(*this, static_cast<int>(pictured.size()));
     for (std::size_t at = 0; at < pictured.size(); ++at)
       SetQuad(static_cast<int>(at), pictured.at(at).first, pictured.at(at).second);
-    fill_->Allocate(static_cast<int>(coloured.size()));
+    Reallocate(*fill_, static_cast<int>(coloured.size()));
     for (std::size_t at = 0; at < coloured.size(); ++at) {
       const auto& [place, top, bottom] = coloured.at(at);
       fill_->SetQuad(static_cast<int>(at), place, top, bottom);

@@ -41,6 +41,11 @@ void UIPanel::Push(UIPanel& window) { Stack.push_back(&window.OnOpen()); }
 
 UIPanel* UIPanel::Top() { return Stack.empty() ? nullptr : Stack.back(); }
 
+bool UIPanel::IsCovering() {
+  const UIPanel* top = Top();
+  return top && top->IsActiveSelf();
+}
+
 void UIPanel::ClosePanel() {
   UIPanel* window = Top();
   if (!window) return;

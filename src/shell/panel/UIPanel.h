@@ -47,6 +47,9 @@ class UIPanel : public BaseMono {
   /// The window on top of the stack, or null.
   static UIPanel* Top();
 
+  /// Whether a window is shown over the scene, whose backdrop all but hides what lies behind it.
+  static bool IsCovering();
+
   /// The current scene's layer of windows. Throws without a scene.
   static ui::Layer& UIRootTransform();
 

@@ -80,8 +80,7 @@ void BuildItemByMap::Update(float seconds) {
   // Under a window the plates are all but hidden by its backdrop, and a countdown that shows another second
   // draws the whole picture of the city anew, in whichever of the window's frames it falls. They wait for the
   // window to close, and are brought up to date at once when it does.
-  const UIPanel* top = UIPanel::Top();
-  const bool covered = top && top->IsActiveSelf();
+  const bool covered = UIPanel::IsCovering();
   const bool uncovered = std::exchange(covered_, covered) && !covered;
   if (!covered && (CheckUpdateTime(kRedrawSeconds) || uncovered)) {
     shownSecond_ = GT::Seconds();

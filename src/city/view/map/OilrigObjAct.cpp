@@ -21,7 +21,7 @@ void OilrigObjAct::Update(float seconds) {
   // Under a window, where its backdrop all but hides the city, an arm that moves would have the whole of the
   // city's picture drawn anew in every frame of the window's, its opening among them: it waits for the window
   // to close, and rocks on from where it stood.
-  if (const UIPanel* top = UIPanel::Top(); top && top->IsActiveSelf()) return;
+  if (UIPanel::IsCovering()) return;
   if (dangqian <= min) speed = std::abs(speed);
   if (dangqian >= max) speed = -std::abs(speed);
   dangqian += seconds * speed;
