@@ -20,11 +20,12 @@ void GoodsList::InitShow() {
   Goods.clear();
   std::vector<std::pair<GoodsCategory*, std::vector<Ref<GoodsConfig>>>> shown;
   std::vector<Sprite> pictures;
-  for (const auto& [type, category] : 列表对照) {
-    const auto belongs = [this, type = type](const GoodsConfig& goods) {
+  // In the order the categories are shown, which is the order their pictures are painted in.
+  for (const std::string_view type : types) {
+    const auto belongs = [this, type](const GoodsConfig& goods) {
       return goods.Type == type && Lists(goods);
     };
-    shown.emplace_back(category, GoodsConfig::Where(belongs));
+    shown.emplace_back(列表对照.at(type), GoodsConfig::Where(belongs));
     for (const Ref<GoodsConfig>& goods : shown.back().second) pictures.push_back(goods->Sprite());
   }
   ui::Pictures::Prepare(pictures);
