@@ -1,4 +1,6 @@
+#include <QAbstractItemModel>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "city/MapFixture.h"
@@ -203,6 +205,23 @@ TEST_F(Map, TheOilRigWaitsUnderAWindowAndRocksOnOnceItCloses) {
   UIPanel::ClosePanel();
   Step(1);
   EXPECT_NE(rig.机械臂.Local(), held);
+}
+
+// Under a window the city's picture is not drawn anew for what changes in its scene, a building that a record
+// renews among them; the scene is handed to the renderer once the window closes.
+TEST_F(Map, WhatChangesUnderAWindowIsDrawnOnceItCloses) {
+  Step(1);
+  const auto* models = TheCity().Viewport().property("models").value<QAbstractItemModel*>();
+  const QSignalSpy added(models, &QAbstractItemModel::rowsInserted);
+  const QSignalSpy changed(models, &QAbstractItemModel::dataChanged);
+  GM::ShowMsgBox("请稍候");
+  Put(0, kFarm);
+  Step(1);
+  EXPECT_EQ(added.count() + changed.count(), 0);
+
+  UIPanel::ClosePanel();
+  Step(1);
+  EXPECT_GT(added.count() + changed.count(), 0);
 }
 
 TEST_F(Map, OverlaysTrackTheirPlotsAndHaveNoItemsOutOfSight) {

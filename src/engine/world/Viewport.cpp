@@ -30,6 +30,7 @@ std::vector<Object*> Viewport::RaycastAll(const Pointer& at) {
 }
 
 void Viewport::Present() {
+  presented_ = true;
   const bool zoomed = view_.scale != drawn_.scale || view_.size != drawn_.size;
   const Vec2 shift = Shift();
   const Vec2 margin = Margin();

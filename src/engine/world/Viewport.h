@@ -54,6 +54,8 @@ class Viewport : public game::ui::Node {
 
   /// Hands what has changed to the renderer. Call it at the end of each frame.
   void Present();
+  /// Whether the scene has been handed to the renderer at least once.
+  bool HasPresented() const { return presented_; }
 
   /// The view that the scene is drawn for, which moves to the view only once the view is out of its margin.
   const View& DrawnView() const { return drawn_; }
@@ -87,6 +89,7 @@ class Viewport : public game::ui::Node {
 
   bool panned_ = false;
   bool stale_ = true;
+  bool presented_ = false;
   /// The frames in a row, up to the last, that drew the scene anew.
   int framesDrawn_ = 0;
   std::unique_ptr<DrawList> drawList_;

@@ -51,7 +51,10 @@ CityView::CityView(Node* parent, std::string name) : View(parent, std::move(name
 void CityView::Update(float seconds) {
   viewport_.Pointers().SetEnabled(!UIPanel::IsHavePanel());
   camera_.Update(seconds);
-  viewport_.Present();
+  // Under a window, whose backdrop all but hides the city, what changes in its scene (a building that a
+  // record renews, a van, the rig's last step) waits for the window to close, as the markers do, rather
+  // than have the city's picture drawn anew in one of the window's frames. A city never drawn is drawn.
+  if (!UIPanel::IsCovering() || !viewport_.HasPresented()) viewport_.Present();
   // The markers' picture is moved with the scene's.
   const world::Vec2 origin = viewport_.DrawnView().ToScreen({});
   markers_.SetOffset({origin.x, origin.y});
