@@ -522,7 +522,8 @@ TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
 }
 
 // Those of the texts, of the world's tables and of the Latin alphabet, each once, made when nothing is drawn
-// for a while; the texts that keep their glyphs are not drawn again.
+// for a while; the texts that keep their glyphs are not drawn again. The same frame draws what windows draw
+// in a way that the city does not, and lets it go after.
 TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
   auto& stage = static_cast<ui::Stage&>(Window());
   const QObject& root = *stage.rootObject();
@@ -542,13 +543,30 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
     look(stage.contentItem());
     return found;
   };
+  const auto shapes = [&] {
+    int found = 0;
+    const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
+      if (item->inherits("QQuickShape") && item->isVisible()) ++found;
+      for (const QQuickItem* child : item->childItems()) look(child);
+    };
+    look(stage.contentItem());
+    return found;
+  };
   Settle();
   EXPECT_THAT(keepers(), IsEmpty()) << "made without being asked";
+  const int shapesOfTheScene = shapes();
+  int drawnAhead = 0;
+  const QMetaObject::Connection drawing = QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [&] {
+    if (root.property("glyphs").toInt() == 1) drawnAhead = std::max(drawnAhead, shapes() - shapesOfTheScene);
+  });
   stage.MakeGlyphsWhenStill();
   ASSERT_TRUE(QTest::qWaitFor([&] { return stage.HasMadeGlyphs(); }, 5000));
   EXPECT_EQ(keepers().size(), 2);
   for (const QQuickItem* text : keepers()) EXPECT_FALSE(text->isVisible());
   QTest::qWait(100);  // the frame that hides them
+  QObject::disconnect(drawing);
+  EXPECT_GT(drawnAhead, 0) << "nothing was drawn ahead with the glyphs";
+  EXPECT_EQ(shapes(), shapesOfTheScene) << "what was drawn ahead was kept";
   const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
   QTest::qWait(100);
   EXPECT_EQ(frames.count(), 0);

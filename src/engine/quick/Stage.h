@@ -18,7 +18,9 @@ class Stage : public QQuickView {
 
   /// The first time from now on that the window has drawn nothing for a while, the glyphs of the game's own
   /// texts are made in one frame that shows nothing new, and kept. A window opened later then makes none of
-  /// them. Grown as new characters come, the glyphs' texture is made anew and copied at every step.
+  /// them. Grown as new characters come, the glyphs' texture is made anew and copied at every step. The same
+  /// frame draws, out of sight, specks in the ways of drawing that charts use and the city does not, so that
+  /// the graphics driver makes its code for them then; they are let go after it.
   void MakeGlyphsWhenStill();
   /// Whether that frame has been drawn.
   bool HasMadeGlyphs() const;

@@ -36,7 +36,8 @@ Rectangle {
     }
 
     // The game's own characters in both weights, out of sight. The stage shows them for one frame when it
-    // makes their glyphs ahead (1), and hides them after it (2); the hidden texts keep the glyphs.
+    // makes their glyphs ahead (1), and hides them after it (2); the hidden texts keep the glyphs. The same frame
+    // draws the specks of DrawnAhead, which are let go after it.
     Item {
         width: 1
         height: 1
@@ -54,6 +55,10 @@ Rectangle {
                 font.bold: index === 1
                 renderTypeQuality: Theme.glyphSize
             }
+        }
+        Loader {
+            active: root.glyphs === 1
+            source: "DrawnAhead.qml"
         }
     }
 }
