@@ -543,19 +543,11 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
     look(stage.contentItem());
     return found;
   };
-  const auto shapes = [&] {
-    int found = 0;
-    const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
-      if (item->inherits("QQuickShape") && item->isVisible()) ++found;
-      for (const QQuickItem* child : item->childItems()) look(child);
-    };
-    look(stage.contentItem());
-    return found;
-  };
+  const auto shapes = [&] { return std::ssize(VisibleItems(*stage.contentItem(), "QQuickShape")); };
   Settle();
   EXPECT_THAT(keepers(), IsEmpty()) << "made without being asked";
-  const int shapesOfTheScene = shapes();
-  int drawnAhead = 0;
+  const auto shapesOfTheScene = shapes();
+  std::ptrdiff_t drawnAhead = 0;
   const QMetaObject::Connection drawing = QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [&] {
     if (root.property("glyphs").toInt() == 1) drawnAhead = std::max(drawnAhead, shapes() - shapesOfTheScene);
   });
