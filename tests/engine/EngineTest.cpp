@@ -543,13 +543,28 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
     look(stage.contentItem());
     return found;
   };
-  const auto shapes = [&] { return std::ssize(VisibleItems(*stage.contentItem(), "QQuickShape")); };
+  const auto shapes = [&] { return VisibleItems(*stage.contentItem(), "QQuickShape"); };
+  // The specks are drawn as the charts are: unclipped, on a pixel of the window, where the driver fills it.
+  const QRectF window(QPointF(), stage.size());
+  const auto drawnAsChartsAre = [&](const QQuickItem& speck) {
+    for (const QQuickItem* above = &speck; above; above = above->parentItem()) {
+      if (above->clip()) return false;
+    }
+    const QRectF shown = speck.mapRectToScene(speck.boundingRect()).intersected(window);
+    return !shown.isEmpty() && shown.width() * shown.height() <= 1;
+  };
   Settle();
   EXPECT_THAT(keepers(), IsEmpty()) << "made without being asked";
-  const auto shapesOfTheScene = shapes();
+  const std::vector<QQuickItem*> shapesOfTheScene = shapes();
   std::ptrdiff_t drawnAhead = 0;
+  std::ptrdiff_t notAsCharts = 0;
   const QMetaObject::Connection drawing = QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [&] {
-    if (root.property("glyphs").toInt() == 1) drawnAhead = std::max(drawnAhead, shapes() - shapesOfTheScene);
+    if (root.property("glyphs").toInt() != 1) return;
+    std::vector<QQuickItem*> ahead = shapes();
+    std::erase_if(ahead, [&](QQuickItem* shape) { return std::ranges::count(shapesOfTheScene, shape) > 0; });
+    drawnAhead = std::max(drawnAhead, std::ssize(ahead));
+    notAsCharts +=
+        std::ranges::count_if(ahead, [&](const QQuickItem* speck) { return !drawnAsChartsAre(*speck); });
   });
   stage.MakeGlyphsWhenStill();
   ASSERT_TRUE(QTest::qWaitFor([&] { return stage.HasMadeGlyphs(); }, 5000));
@@ -558,6 +573,7 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
   QTest::qWait(100);  // the frame that hides them
   QObject::disconnect(drawing);
   EXPECT_GT(drawnAhead, 0) << "nothing was drawn ahead with the glyphs";
+  EXPECT_EQ(notAsCharts, 0) << "a speck was clipped, out of the window or larger than a pixel";
   EXPECT_EQ(shapes(), shapesOfTheScene) << "what was drawn ahead was kept";
   const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
   QTest::qWait(100);

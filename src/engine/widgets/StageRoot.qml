@@ -35,9 +35,8 @@ Rectangle {
         clip: x > 0
     }
 
-    // The game's own characters in both weights, out of sight. The stage shows them for one frame when it
-    // makes their glyphs ahead (1), and hides them after it (2); the hidden texts keep the glyphs. The same frame
-    // draws the specks of DrawnAhead, which are let go after it.
+    // The game's own characters in both weights, out of sight but for a pixel. The stage shows them for one
+    // frame when it makes their glyphs ahead (1), and hides them after it (2); the hidden texts keep the glyphs.
     Item {
         width: 1
         height: 1
@@ -56,9 +55,12 @@ Rectangle {
                 renderTypeQuality: Theme.glyphSize
             }
         }
-        Loader {
-            active: root.glyphs === 1
-            source: "DrawnAhead.qml"
-        }
+    }
+    // The same frame draws the specks of DrawnAhead, a pixel's worth, which are let go after it. Not in the
+    // clip: a clipped draw is a way of drawing of its own, for which the driver keeps a program and code that
+    // no chart would then share. Drawn where they cover pixels, for the driver makes its code as it fills them.
+    Loader {
+        active: root.glyphs === 1
+        source: "DrawnAhead.qml"
     }
 }
