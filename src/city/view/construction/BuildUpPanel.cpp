@@ -1,5 +1,7 @@
 #include "city/view/construction/BuildUpPanel.h"
 
+#include <ranges>
+
 #include "base/Checked.h"
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -119,18 +121,15 @@ void BuildUpPanel::_show_need() {
   need_gid = 0;
   need_num = 0;
   const auto [ids, counts] = b->Config()->GetRes(b->Lv);
-  if (NeedItems.Count() != static_cast<int>(ids.size())) NeedItems.InitS(static_cast<int>(ids.size()));
-
   float exchange = 0;
   double stock = 0;
   float all = 0;
-  for (size_t i = 0; i < ids.size(); ++i) {
+  NeedItems.Fill(std::views::iota(size_t{0}, ids.size()), [&](BuildNeedItem& row, size_t i) {
     double cost = 0;
-    exchange += NeedItems.Rows().at(i)->InitShow(ids[i], counts[i], {this, &BuildUpPanel::NeedNum},
-                                                 IsAutoBuy(), cost);
+    exchange += row.InitShow(ids[i], counts[i], {this, &BuildUpPanel::NeedNum}, IsAutoBuy(), cost);
     stock += cost;
     if (const Ref<Trade> trade = Trade::Get(ids[i])) all += trade->Price * static_cast<float>(counts[i]);
-  }
+  });
   _jys_money.Set(GT::FMoney(exchange));
   _ck_money.Set(GT::FMoney(stock));
   _all_money.Set(GT::FMoney(all));

@@ -1,5 +1,7 @@
 #include "production/view/make/MakeInfo.h"
 
+#include <ranges>
+
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
 #include "shell/GM.h"
@@ -39,8 +41,9 @@ void MakeInfo::OnShow() {
   const float baseHeight = (isMaking ? kRunningBoxPitch : kPageMargin) + (mayExplore ? kExplorationPitch : 0);
   // The cards are kept from the last fill: the guide must not point at one that now shows other goods.
   Guide::AddTarget(GuideID::生产_苹果, nullptr);
-  const auto& cards = GoodsItems.InitScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
-  for (int idx = 0; idx < std::ssize(cards); ++idx) cards.at(idx)->InitShow(goods.at(idx), b, idx);
+  GoodsItems.SizeScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
+  GoodsItems.Fill(std::views::iota(0, static_cast<int>(goods.size())),
+                  [&](GoodsItem& card, int idx) { card.InitShow(goods.at(idx), b, idx); });
 }
 
 }  // namespace game
