@@ -1,7 +1,5 @@
 #include "city/view/construction/BuildUpPanel.h"
 
-#include <ranges>
-
 #include "base/Checked.h"
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -120,15 +118,17 @@ void BuildUpPanel::_show_need() {
   _自动进货GO.SetActive(IsAutoBuy());
   need_gid = 0;
   need_num = 0;
-  const auto [ids, counts] = b->Config()->GetRes(b->Lv);
+  const BuildConfig::Materials materials = b->Config()->GetRes(b->Lv);
+
   float exchange = 0;
   double stock = 0;
   float all = 0;
-  NeedItems.Fill(std::views::iota(size_t{0}, ids.size()), [&](BuildNeedItem& row, size_t i) {
+  NeedItems.Fill(materials.ids, [&, place = size_t{0}](BuildNeedItem& row, int id) mutable {
+    const int count = materials.counts.at(place++);
     double cost = 0;
-    exchange += row.InitShow(ids[i], counts[i], {this, &BuildUpPanel::NeedNum}, IsAutoBuy(), cost);
+    exchange += row.InitShow(id, count, {this, &BuildUpPanel::NeedNum}, IsAutoBuy(), cost);
     stock += cost;
-    if (const Ref<Trade> trade = Trade::Get(ids[i])) all += trade->Price * static_cast<float>(counts[i]);
+    if (const Ref<Trade> trade = Trade::Get(id)) all += trade->Price * static_cast<float>(count);
   });
   _jys_money.Set(GT::FMoney(exchange));
   _ck_money.Set(GT::FMoney(stock));

@@ -1,7 +1,5 @@
 #include "production/view/make/MakeInfo.h"
 
-#include <ranges>
-
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
 #include "shell/GM.h"
@@ -42,8 +40,9 @@ void MakeInfo::OnShow() {
   // The cards are kept from the last fill: the guide must not point at one that now shows other goods.
   Guide::AddTarget(GuideID::生产_苹果, nullptr);
   GoodsItems.SizeScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
-  GoodsItems.Fill(std::views::iota(0, static_cast<int>(goods.size())),
-                  [&](GoodsItem& card, int idx) { card.InitShow(goods.at(idx), b, idx); });
+  GoodsItems.Fill(goods, [&b, idx = 0](GoodsItem& card, const Ref<GoodsConfig>& config) mutable {
+    card.InitShow(config, b, idx++);
+  });
 }
 
 }  // namespace game
