@@ -25,6 +25,7 @@
 #include "base/Log.h"
 #include "city/model/Building.h"
 #include "city/view/map/CityView.h"
+#include "engine/FrameClock.h"
 #include "engine/Scenes.h"
 #include "engine/quick/Stage.h"
 #include "gallery/Gallery.h"
@@ -119,9 +120,10 @@ double PanFrame(test::Journey& journey) {
   return Median(frames);
 }
 
-/// From the start of the entry, or from the last frame it drew before it opened its window, up to the first
-/// frame that shows its window. An entry that waits for the server first may draw the city meanwhile: such a
-/// frame shows no window of the entry's, and what came before it is no part of the opening.
+/// From the start of the entry, or from the last frame it ran before it opened its window, up to the first
+/// frame that shows its window. An entry that waits for the server first steps the frame clock meanwhile, and
+/// may draw the city: such a frame shows no window of the entry's, and what came before it is no part of the
+/// opening.
 double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
   const UIPanel* const top = UIPanel::Top();
   bool shown = false;
@@ -136,6 +138,11 @@ double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
       start = Clock::now();
     }
   });
+  // A wait that draws nothing shows no frame to start from, but steps the clock.
+  const Owner opening;
+  ui::FrameClock::EveryFrame({&opening, [&](float) {
+                                if (!shown && UIPanel::Top() == top) start = Clock::now();
+                              }});
   Guarded([&] { entry.show(journey); }, entry.name);
   shown = true;
   journey.Draw();

@@ -186,6 +186,25 @@ TEST_F(Dialogs, AStripKeepsTheItemsOfRowsThatGoForThoseThatCome) {
   EXPECT_TRUE(ran);
 }
 
+// A fill shows its rows before a strip makes their items, so that each item is made once, with what it shows,
+// rather than made empty and then set again.
+TEST_F(Dialogs, AStripMakesTheItemsOfNewRowsWithWhatTheyShow) {
+  auto& box = UIPanel::Open<ChoiceBoxPanel>();
+  box.InitShow({{"土地管理", {}}});
+  Settle();
+  std::vector<bool> madeBeforeShown;
+  const std::vector<std::string> labels{"搬迁建筑", "升级建筑", "出租建筑"};
+  box.items.Fill(labels, [&](Vbutton& row, const std::string& label) {
+    madeBeforeShown.push_back(!row.Placements().empty());
+    row.SetText(label);
+  });
+  EXPECT_THAT(madeBeforeShown, testing::ElementsAre(true, false, false));
+  for (const Vbutton* row : box.items.Rows()) EXPECT_FALSE(row->Placements().empty());
+  Settle();
+  for (const std::string& label : labels) EXPECT_TRUE(Shows(label)) << label;
+  EXPECT_FALSE(Shows("土地管理"));
+}
+
 TEST_F(Dialogs, TheToastStackShowsOneMorePerFrameAndKeepsFour) {
   for (const char* text : {"一", "", "二", "三", "四", "五"}) GM::ShowInfo(text);
   Step(4 * kFrame);

@@ -69,8 +69,7 @@ List::~List() {
 }
 
 void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
-  const int before = Count();
-  kept = std::clamp(kept, 0, before);
+  kept = std::clamp(kept, 0, Count());
   std::vector<Node*> leaving;
   while (Count() > kept) {
     leaving.push_back(rows_.back().get());
@@ -80,9 +79,12 @@ void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
   Detach(leaving);
   for (auto& row : added) rows_.push_back(std::move(row));
   for (auto row = rows_.begin() + kept; row != rows_.end(); ++row) Activate(**row);
+}
+
+void List::Announce() {
   if (model_) model_->FollowRows();
   if (keptModel_) keptModel_->FollowRows();
-  if (Count() != before) Q_EMIT countChanged();
+  if (Assign(announced_, Count())) Q_EMIT countChanged();
 }
 
 void List::SetContentSize(QSizeF size) {

@@ -41,8 +41,13 @@ class List : public game::ui::Node {
  protected:
   /// Keeps the first `kept` rows and appends `added`, made with this list as their parent. The list stays
   /// scrolled where it is; the kept rows keep their items, so that showing the same rows again costs nothing.
-  /// The rows that go are destroyed between frames, so a row's handler may refill its own list.
+  /// The rows that go are destroyed between frames, so a row's handler may refill its own list. The templates
+  /// learn of the change only at Announce, so that the rows can be filled first: a template that makes the
+  /// items of new rows at once would otherwise make them empty, and then set every text and picture again.
   void Resize(int kept, std::vector<std::unique_ptr<Node>> added);
+
+  /// Tells the templates of the rows as they stand since the last Resize.
+  void Announce();
 
   void SetContentSize(QSizeF size);
 
@@ -56,6 +61,8 @@ class List : public game::ui::Node {
   std::unique_ptr<RowModel> model_;
   std::unique_ptr<RowModel> keptModel_;
   QSizeF contentSize_{0, 0};
+  /// The count that the templates were last told of.
+  int announced_ = 0;
 };
 
 }  // namespace game::ui

@@ -17,16 +17,8 @@ class VornViewUtils : public ui::List {
 
   /// Gives `count` rows for the caller to fill. Those that go last until the frame after this fill.
   const std::vector<T*>& InitS(int count) {
-    count = std::max(count, 0);
-    const int kept = std::min(count, static_cast<int>(_ts.size()));
-    _ts.resize(static_cast<size_t>(kept));
-    std::vector<std::unique_ptr<Node>> added;
-    for (int i = kept; i < count; ++i) {
-      auto row = std::make_unique<T>(this, "");
-      _ts.push_back(row.get());
-      added.push_back(std::move(row));
-    }
-    Resize(kept, std::move(added));
+    Renew(count);
+    Announce();
     return _ts;
   }
 
@@ -44,12 +36,20 @@ class VornViewUtils : public ui::List {
     SetContentSize(is_sp ? QSizeF(length, ContentSize().height()) : QSizeF(ContentSize().width(), length));
   }
 
-  /// One row per item, each handed to `show(row, item)`.
+  /// One row per item, each handed to `show(row, item)`. The templates learn of new rows once they are all
+  /// shown, and make their items with what they show; after a row that fails to show, with what there is.
   template <std::ranges::sized_range Items, class Show>
   void Fill(const Items& items, Show show) {
-    const std::vector<T*> rows = InitS(static_cast<int>(std::ranges::size(items)));
+    Renew(static_cast<int>(std::ranges::size(items)));
+    const std::vector<T*> rows = _ts;
     auto row = rows.begin();
-    for (const auto& item : items) show(**row++, item);
+    try {
+      for (const auto& item : items) show(**row++, item);
+    } catch (...) {
+      Announce();
+      throw;
+    }
+    Announce();
   }
 
   /// From now on InitScrollView sizes the width instead of the height.
@@ -58,6 +58,20 @@ class VornViewUtils : public ui::List {
   const std::vector<T*>& Rows() const { return _ts; }
 
  private:
+  /// Keeps the first `count` rows, and makes those that it lacks, without telling the templates.
+  void Renew(int count) {
+    count = std::max(count, 0);
+    const int kept = std::min(count, static_cast<int>(_ts.size()));
+    _ts.resize(static_cast<size_t>(kept));
+    std::vector<std::unique_ptr<Node>> added;
+    for (int i = kept; i < count; ++i) {
+      auto row = std::make_unique<T>(this, "");
+      _ts.push_back(row.get());
+      added.push_back(std::move(row));
+    }
+    Resize(kept, std::move(added));
+  }
+
   std::vector<T*> _ts;
   bool is_sp = false;
 };

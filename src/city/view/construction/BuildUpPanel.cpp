@@ -118,19 +118,18 @@ void BuildUpPanel::_show_need() {
   _自动进货GO.SetActive(IsAutoBuy());
   need_gid = 0;
   need_num = 0;
-  const auto [ids, counts] = b->Config()->GetRes(b->Lv);
-  if (NeedItems.Count() != static_cast<int>(ids.size())) NeedItems.InitS(static_cast<int>(ids.size()));
+  const BuildConfig::Materials materials = b->Config()->GetRes(b->Lv);
 
   float exchange = 0;
   double stock = 0;
   float all = 0;
-  for (size_t i = 0; i < ids.size(); ++i) {
+  NeedItems.Fill(materials.ids, [&, place = size_t{0}](BuildNeedItem& row, int id) mutable {
+    const int count = materials.counts.at(place++);
     double cost = 0;
-    exchange += NeedItems.Rows().at(i)->InitShow(ids[i], counts[i], {this, &BuildUpPanel::NeedNum},
-                                                 IsAutoBuy(), cost);
+    exchange += row.InitShow(id, count, {this, &BuildUpPanel::NeedNum}, IsAutoBuy(), cost);
     stock += cost;
-    if (const Ref<Trade> trade = Trade::Get(ids[i])) all += trade->Price * static_cast<float>(counts[i]);
-  }
+    if (const Ref<Trade> trade = Trade::Get(id)) all += trade->Price * static_cast<float>(count);
+  });
   _jys_money.Set(GT::FMoney(exchange));
   _ck_money.Set(GT::FMoney(stock));
   _all_money.Set(GT::FMoney(all));

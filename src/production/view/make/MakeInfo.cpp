@@ -39,8 +39,10 @@ void MakeInfo::OnShow() {
   const float baseHeight = (isMaking ? kRunningBoxPitch : kPageMargin) + (mayExplore ? kExplorationPitch : 0);
   // The cards are kept from the last fill: the guide must not point at one that now shows other goods.
   Guide::AddTarget(GuideID::生产_苹果, nullptr);
-  const auto& cards = GoodsItems.InitScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
-  for (int idx = 0; idx < std::ssize(cards); ++idx) cards.at(idx)->InitShow(goods.at(idx), b, idx);
+  GoodsItems.SizeScrollView(static_cast<int>(goods.size()), baseHeight, kCardPitch);
+  GoodsItems.Fill(goods, [&b, idx = 0](GoodsItem& card, const Ref<GoodsConfig>& config) mutable {
+    card.InitShow(config, b, idx++);
+  });
 }
 
 }  // namespace game

@@ -41,14 +41,11 @@ bool GoodsList::Lists(const GoodsConfig& goods) const {
 
 void GoodsList::ShowCategory(GoodsCategory& category, const std::vector<Ref<GoodsConfig>>& configs) {
   category.SetActive(!configs.empty());
-  auto& rows = category.产品列表;
-  if (rows.Count() != std::ssize(configs)) rows.InitS(static_cast<int>(configs.size()));
-  for (std::size_t place = 0; place < configs.size(); ++place) {
-    GoodsItemL& row = *rows.Rows().at(place);
+  category.产品列表.Fill(configs, [this](GoodsItemL& row, const Ref<GoodsConfig>& config) {
     row._GIType = IsStudy ? GoodsItemType::科研 : GoodsItemType::市场;
-    row.InitShow(configs[place], false);
+    row.InitShow(config, false);
     Goods[row.gcfg->Id] = &row;
-  }
+  });
 }
 
 }  // namespace game
