@@ -30,10 +30,10 @@ struct Release {
 template <typename T>
 using Held = std::unique_ptr<T, Release>;
 
-/// The strike of a colour bitmap font that Qt draws a size with, and how it scales it.
+/// A strike of a colour bitmap font: its bitmaps' size, and its line, in its pixels. Qt scales the strike
+/// nearest a size by the size over the line's height.
 struct Strike {
   int ppem = 0;
-  /// The strike's line, in its pixels.
   int ascender = 0;
   int descender = 0;
 };
@@ -95,7 +95,6 @@ class Face {
     if (!blob) return nullptr;
     Held<hb_face_t> face(hb_face_create(blob.get(), id.index));
     if (!hb_ot_color_has_png(face.get())) return nullptr;
-    // Qt takes the strike nearest the size, and scales it to the size by the strike's line height.
     const std::vector<Strike> strikes = StrikesOf(face.get());
     if (strikes.empty()) return nullptr;
     const Strike strike = *std::ranges::min_element(
