@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "base/Strings.h"
+#include "engine/ColorGlyphs.h"
 
 namespace game::ui::Pictures {
 namespace {
@@ -295,7 +296,10 @@ Sprite Emoji(std::string_view glyph) {
 }
 
 QImage PaintEmoji(std::string_view glyph) {
-  return PaintGlyph("Noto Color Emoji", QString::fromUtf8(glyph), Qt::white);
+  const QString family = "Noto Color Emoji";
+  if (std::optional<QImage> painted = ColorGlyphs::Paint(family, kEmojiFontSize, kSide, glyph))
+    return *painted;
+  return PaintGlyph(family, QString::fromUtf8(glyph), Qt::white);
 }
 
 }  // namespace game::ui::Pictures
