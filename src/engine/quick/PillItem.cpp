@@ -67,13 +67,22 @@ QImage PaintRounded(const Look& look, QSize size) {
   return image;
 }
 
-/// Makes `geometry` room for `quads` quads, as lists of two triangles each.
+/// Makes `geometry` room for `quads` quads, as one strip of triangles that joins them by empty ones: Qt draws
+/// its own rectangles and pictures as strips, and the driver keeps a program and its code for each way of
+/// drawing, so a list of triangles of the same material would cost one of its own.
 void AllocateQuads(QSGGeometry& geometry, int quads) {
-  geometry.allocate(4 * quads, 6 * quads);
+  geometry.setDrawingMode(QSGGeometry::DrawTriangleStrip);
+  geometry.allocate(4 * quads, quads > 0 ? 6 * quads - 2 : 0);
   quint16* index = geometry.indexDataAsUShort();
   for (int quad = 0; quad < quads; ++quad) {
     const auto first = static_cast<quint16>(4 * quad);
-    for (const int corner : {0, 2, 1, 1, 2, 3}) *index++ = static_cast<quint16>(first + corner);
+    // The last corner of the one before and the first of this: empty triangles, after which the quad's own
+    // start at an even place, turned as the first quad's are.
+    if (quad > 0) {
+      *index++ = static_cast<quint16>(first - 1);
+      *index++ = first;
+    }
+    for (int corner = 0; corner < 4; ++corner) *index++ = static_cast<quint16>(first + corner);
   }
 }
 
@@ -142,25 +151,29 @@ class RoundedPictures : public QObject {
   QHash<Key, QSGTexture*> textures_;
 };
 
-/// A part of a rounded rectangle: quads of its picture, as a list of triangles, which Qt can draw together
-/// with others of the same picture.
+/// A part of a rounded rectangle: quads of its picture, which Qt can draw together with others of the same
+/// picture.
 class RoundedPart : public QSGGeometryNode {
  public:
   explicit RoundedPart(int quads) : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0) {
-    geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
     AllocateQuads(geometry_, quads);
     setGeometry(&geometry_);
-    material_.setFiltering(QSGTexture::Linear);
+    // At full opacity, the material of Qt's own pictures, whose program they then share; the other fades the
+    // picture, where it stands in something translucent.
+    for (QSGOpaqueTextureMaterial* material : Materials()) material->setFiltering(QSGTexture::Linear);
     setMaterial(&material_);
+    setOpaqueMaterial(&opaqueMaterial_);
   }
 
   /// The picture, and whether what this part shows of it may let what lies behind show through.
   void SetTexture(QSGTexture* texture, bool blends) {
-    material_.setTexture(texture);
-    // Set after the texture, which sets it by its own channels. A part that hides what lies behind is drawn
-    // before all that is not, so the texts over it need not be drawn each in the order of the rectangles
-    // under them, and those of many cards are drawn together.
-    material_.setFlag(QSGMaterial::Blending, blends);
+    for (QSGOpaqueTextureMaterial* material : Materials()) {
+      material->setTexture(texture);
+      // Set after the texture, which sets it by its own channels. A part that hides what lies behind is
+      // drawn before all that is not, so the texts over it need not be drawn each in the order of the
+      // rectangles under them, and those of many cards are drawn together.
+      material->setFlag(QSGMaterial::Blending, blends);
+    }
     markDirty(DirtyMaterial);
   }
 
@@ -179,8 +192,11 @@ class RoundedPart : public QSGGeometryNode {
   }
 
  private:
+  std::array<QSGOpaqueTextureMaterial*, 2> Materials() { return {&material_, &opaqueMaterial_}; }
+
   QSGGeometry geometry_;
   QSGTextureMaterial material_;
+  QSGOpaqueTextureMaterial opaqueMaterial_;
 };
 
 /// The fill of an opaque rounded rectangle away from its edges and border, of one colour or shaded from top
@@ -189,7 +205,7 @@ class RoundedPart : public QSGGeometryNode {
 class RoundedFill : public QSGGeometryNode {
  public:
   RoundedFill() : geometry_(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0) {
-    geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
+    AllocateQuads(geometry_, 0);
     setGeometry(&geometry_);
     // It hides what lies behind; the material says it blends by default, for colours may be translucent.
     material_.setFlag(QSGMaterial::Blending, false);
