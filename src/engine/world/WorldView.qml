@@ -36,7 +36,7 @@ ViewportWidget {
             width: pixels.width + 2 * root.pixelMargin.x
             height: pixels.height + 2 * root.pixelMargin.y
             layer.enabled: root.draws3D && !(root.viewport?.moving ?? false)
-            layer.effect: ShaderEffect { blending: false }
+            layer.effect: OpaqueCopy {}
 
             Repeater {
                 model: root.draws3D ? 1 : 0
