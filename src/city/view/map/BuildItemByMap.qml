@@ -13,15 +13,14 @@ MapMarker {
         Widget {
             control: root.ui.Null
 
-            Rectangle {
+            Pill {
                 id: lock
                 anchors.centerIn: parent
                 width: 84
                 height: width
-                radius: width / 2
                 color: Theme.veil
-                border.color: Theme.text
-                border.width: Theme.boldLine
+                borderColor: Theme.text
+                borderWidth: Theme.boldLine
 
                 Icon { anchors.centerIn: parent; text: "lock" }
             }
@@ -111,20 +110,20 @@ MapMarker {
                 scale: pressed ? 0.92 : 1
                 control: root.ui.collect
 
-                Rectangle {
-                    x: (parent.width - width) / 2
-                    y: parent.height - 0.8 * height
-                    width: Theme.starSize
-                    height: width
-                    rotation: 45
-                    antialiasing: true
+                // The tail, a right-angled point of the icon font's arrow, whose tip lies at five eighths of its
+                // height: drawn with the markers' texts, as the bubble is with their bars.
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height + 0.4 * Theme.starSize - 0.625 * size
+                    size: 3 * Theme.starSize
+                    text: "arrow_drop_down"
                     color: Theme.accent
                 }
-                Rectangle {
+                Pill {
                     anchors.fill: parent
-                    radius: width / 2
-                    border.color: Theme.accent
-                    border.width: 1.5 * Theme.boldLine
+                    color: "white"
+                    borderColor: Theme.accent
+                    borderWidth: 1.5 * Theme.boldLine
                 }
                 Picture { anchors.centerIn: parent; width: 0.7 * bubble.width; height: width; control: root.ui._act_img }
             }
