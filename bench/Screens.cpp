@@ -140,8 +140,21 @@ double OpeningOf(test::Journey& journey, const test::GalleryEntry& entry) {
   });
   // A wait that draws nothing shows no frame to start from, but steps the clock.
   const Owner opening;
+  // The game draws a frame once a step of its clock is done, as an entry does not while it steps on, such
+  // as one that waits for the server after opening its window; its window's first frame is drawn after the
+  // first step that shows it, then. Queued, so that the step is done first.
+  QObject steps;
   ui::FrameClock::EveryFrame({&opening, [&](float) {
-                                if (!shown && UIPanel::Top() == top) start = Clock::now();
+                                if (!shown && UIPanel::Top() == top) {
+                                  start = Clock::now();
+                                } else if (!drawn) {
+                                  QMetaObject::invokeMethod(
+                                      &steps,
+                                      [&] {
+                                        if (!drawn) journey.Draw();
+                                      },
+                                      Qt::QueuedConnection);
+                                }
                               }});
   Guarded([&] { entry.show(journey); }, entry.name);
   shown = true;
