@@ -132,14 +132,17 @@ TEST_F(BuildingWindow, EachKindAndActShowsItsStatusPages) {
 }
 
 TEST_F(BuildingWindow, EachKindShowsItsDetailsPage) {
-  const std::pair<Kind, std::string> cases[] = {{kShop, "零售详情"}, {kFarm, "生产详情"}, {kMine, "生产详情"},
-                                                {kRestaurant, ""},   {kStorage, ""},      {kCentre, ""}};
+  // A kind with no page shows the note in its place.
+  const std::pair<Kind, std::vector<std::string>> cases[] = {
+      {kShop, {"零售详情"}},     {kFarm, {"生产详情"}},  {kMine, {"生产详情"}},
+      {kRestaurant, {"无详情"}}, {kStorage, {"无详情"}}, {kCentre, {"无详情"}}};
   for (const auto& [type, expected] : cases) {
     BuildXQing& details = Open(Put(type), 1).详情;
-    std::string shown;
+    std::vector<std::string> shown;
     for (PanelElement* page : std::initializer_list<PanelElement*>{&details.零售详情, &details.生产详情}) {
-      if (page->IsActiveSelf()) shown = page->Name();
+      if (page->IsActiveSelf()) shown.push_back(page->Name());
     }
+    if (details.无详情.Get() == 1) shown.emplace_back("无详情");
     EXPECT_EQ(shown, expected) << static_cast<int>(type);
     UIPanel::ClosePanel();
     Settle();
@@ -153,6 +156,17 @@ TEST_F(BuildingWindow, ShowingTheDetailsAgainLeavesTheirPageAsItIs) {
   window.Page(1);
   EXPECT_EQ(toggles.count(), 0);
   EXPECT_TRUE(window.详情.生产详情.IsActiveSelf());
+}
+
+// The first tab of a new window, or the tab shown last, would be made and drawn on the way.
+TEST_F(BuildingWindow, AnOpenerThatSelectsATabShowsNoOtherOnTheWay) {
+  BuildPanel& window = UIPanel::Open<BuildPanel>();
+  const QSignalSpy overview(&window.概况, &ui::Node::activeChanged);
+  EXPECT_EQ(window.InitShow(Put(kShop), 1), &window);
+  Settle();
+  EXPECT_EQ(overview.count(), 0);
+  EXPECT_EQ(window.PageIdx, 1);
+  EXPECT_TRUE(window.详情.零售详情.IsActiveSelf());
 }
 
 TEST_F(BuildingWindow, ABuildingOffTheMapOrOnAClosedPlotIsNotShown) {

@@ -59,7 +59,7 @@ GALLERY(UpgradeLackingMaterials, Established) {
 GALLERY(ConstructionPage, NewCompany) {
   Building::New({.Cid = Company::Cid, .X = 0, .Bid = kFarm})->SendUpOrNew(true);
   Server(driver).Sync();
-  UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(0))->Page(0);
+  UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(0), 0);
 }
 
 GALLERY(NewBuildingCatalogue, NewCompany) {

@@ -36,9 +36,8 @@ GALLERY(ProductionOrderLackingMaterials, Established) { Order(driver, 5); }
 
 SellNewPage& ShopDetails(UiDriver& driver, int plot) {
   // Over spoilt caches the shop's plot may have closed, and the window with it.
-  BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot));
+  BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot), kDetails);
   if (!window) throw Failure("the plot of the shop has closed");
-  window->Page(kDetails);
   driver.Settle();
   return window->详情.零售详情;
 }

@@ -20,7 +20,7 @@ class BuildingWindowJourney : public test::EstablishedTest {
 
   /// Opens the window of the building on the plot, as a tap on the map does.
   BuildPanel& OpenOn(int plot) {
-    UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot))->Page(0);
+    UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(plot), 0);
     Settle();
     return Window();
   }

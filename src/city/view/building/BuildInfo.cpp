@@ -73,9 +73,7 @@ void BuildInfo::Upgrade() {
             "\n是否跳转到详情页面勘探资源?",
         {this, [b] {
            // The exploration is on the details page.
-           if (BuildPanel* window = UIPanel::Existing<BuildPanel>()) {
-             if (window->InitShow(b)) window->Page(1);
-           }
+           if (BuildPanel* window = UIPanel::Existing<BuildPanel>()) window->InitShow(b, 1);
          }});
     return;
   }

@@ -23,7 +23,7 @@ void BuildPanel::OnEnable() {
     GM::AddListener(cmd, Action<>{this, &BuildPanel::OnRefresh});
 }
 
-BuildPanel* BuildPanel::InitShow(const Ref<Building>& b) {
+BuildPanel* BuildPanel::InitShow(const Ref<Building>& b, std::optional<int> page) {
   if (b->X < 0) {
     ClosePanel();
     return nullptr;
@@ -43,7 +43,7 @@ BuildPanel* BuildPanel::InitShow(const Ref<Building>& b) {
   标题.Set(b->NameLv());
   PanelElement::SetCurrentBuild(b);
   PanelElement::CurrentPanel = this;
-  Page(PageIdx);
+  Page(page.value_or(PageIdx));
   return this;
 }
 

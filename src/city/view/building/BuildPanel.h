@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "city/view/building/BuildGaikuang.h"
 #include "city/view/building/BuildXQing.h"
 #include "city/view/building/JiluMB.h"
@@ -16,9 +18,10 @@ class BuildPanel : public UIPanel {
 
   using UIPanel::UIPanel;
 
-  /// Shows the building; null when the window has closed itself instead, for a building that stands off the
-  /// map or on a plot that is no longer open.
-  BuildPanel* InitShow(const Ref<Building>& b);
+  /// Shows the building on tab `page`, or on the tab shown last; null when the window has closed itself
+  /// instead, for a building that stands off the map or on a plot that is no longer open. An opener that
+  /// selects a tab gives it here, so that no other tab is shown, and made and painted, on the way to it.
+  BuildPanel* InitShow(const Ref<Building>& b, std::optional<int> page = std::nullopt);
 
   /// Shows the cache's newer record of the building on show, if there is one.
   void OnRefresh();

@@ -45,6 +45,7 @@ void BuildXQing::OnShow() {
     if (page && page != wanted) page->Hide();
   }
   if (wanted) wanted->SetShow(true);
+  无详情.Set(wanted == nullptr ? 1 : 0);
 }
 
 }  // namespace game

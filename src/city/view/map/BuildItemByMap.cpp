@@ -206,7 +206,7 @@ void BuildItemByMap::ShowCollectIcon(Building& b, bool plotIsOpen) {
 
 void BuildItemByMap::OnClick() {
   if (const Ref<Building> b = Building::GetBuildingByX(idx)) {
-    if (BuildPanel* window = UIPanel::Open<BuildPanel>().InitShow(b)) window->Page(0);
+    UIPanel::Open<BuildPanel>().InitShow(b, 0);
   } else if (!BuildLand::GetByX(idx)) {
     OpenLandMgr();
   } else {
