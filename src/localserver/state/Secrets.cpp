@@ -29,7 +29,9 @@ std::string HashPassword(const std::string& password) {
 
 bool PasswordMatches(const std::string& password, const std::string& hash) {
   const std::vector<std::string> parts = Split(hash, ":");
-  return parts.size() == 3 && Hash(password, ParseInt(parts[0]), parts[1]) == hash;
+  if (parts.size() != 3) return false;
+  const int rounds = ParseInt(parts[0]);
+  return rounds > 0 && Hash(password, rounds, parts[1]) == hash;
 }
 
 std::string HashToken(const std::string& token) {
