@@ -9,27 +9,22 @@ Label {
 
     property color outline: Theme.ink
 
-    Widget {
+    Text {
+        id: edge
         z: -1
         anchors.fill: parent
-        hoverlessText: edge
-
-        Text {
-            id: edge
-            anchors.fill: parent
-            text: root.glyphs.text
-            textFormat: Text.StyledText
-            color: "transparent"
-            font: root.glyphs.font
-            renderTypeQuality: root.glyphs.renderTypeQuality
-            horizontalAlignment: root.glyphs.horizontalAlignment
-            verticalAlignment: root.glyphs.verticalAlignment
-            wrapMode: root.glyphs.wrapMode
-            elide: root.glyphs.elide
-            fontSizeMode: root.glyphs.fontSizeMode
-            minimumPixelSize: root.glyphs.minimumPixelSize
-            style: Text.Outline
-            styleColor: root.outline
-        }
+        text: root.glyphs.text
+        textFormat: Text.StyledText
+        color: "transparent"
+        font: root.glyphs.font
+        renderTypeQuality: root.glyphs.renderTypeQuality
+        horizontalAlignment: root.glyphs.horizontalAlignment
+        verticalAlignment: root.glyphs.verticalAlignment
+        wrapMode: root.glyphs.wrapMode
+        elide: root.glyphs.elide
+        fontSizeMode: root.glyphs.fontSizeMode
+        minimumPixelSize: root.glyphs.minimumPixelSize
+        style: Text.Outline
+        styleColor: root.outline
     }
 }
