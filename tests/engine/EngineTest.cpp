@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -151,11 +152,14 @@ TEST_F(Engine, ForeignTagsAndPlayersMarkupAreShownAsWritten) {
 
 // While one item takes hover events, every frame that changes anything walks all items with the pointer.
 TEST_F(Engine, NoTextTakesHoverEventsAfterItsTextChanges) {
-  ui::Text& text = OpenSampler().widgets.text;
-  text.SetRich("<b>甲</b>");
-  Settle();
-  text.Set("乙");
-  Settle();
+  auto& page = OpenSampler().widgets;
+  // The bar's caption is outlined: its edge is a text of its own.
+  for (ui::Text* text : {&page.text, &page.bar._value_text}) {
+    text->SetRich("<b>甲</b>");
+    Settle();
+    text->Set("乙");
+    Settle();
+  }
   const std::vector<QQuickItem*> items = VisibleItems(*Window().contentItem(), "QQuickText");
   ASSERT_THAT(items, testing::Not(IsEmpty()));
   EXPECT_EQ(std::ranges::count_if(items, &QQuickItem::acceptHoverEvents), 0);
@@ -905,6 +909,34 @@ TEST_F(Engine, TextsMakeTheirGlyphsAtTheSizeThatATitleIsShownAt) {
     }
     ASSERT_THAT(sizes, Not(IsEmpty()));
     EXPECT_THAT(sizes, Each(glyphSize)) << window.width() << " pixels wide";
+  }
+}
+
+// An outlined label draws its edge as a second text under its own, which must be laid out as that one is and
+// is left to it by the inspection.
+TEST_F(Engine, AnOutlinedLabelsEdgeLiesUnderItsGlyphs) {
+  auto& page = OpenSampler().widgets;
+  page.bar.InitShow(12, 40);
+  const std::string wide(60, 'w');
+  for (const auto& [rich, plain] : {std::pair<std::string, std::string>{"12/40", "12/40"},
+                                    {"<b>粗</b>体与细体", "粗体与细体"},
+                                    {wide, wide}}) {
+    page.bar._value_text.SetRich(rich);
+    Settle();
+    std::vector<QQuickItem*> texts = VisibleItems(*Window().contentItem(), "QQuickText");
+    std::erase_if(texts, [&](const QQuickItem* text) { return PlainTextOf(*text) != plain; });
+    ASSERT_EQ(texts.size(), 2) << rich;
+    const auto [edge, glyphs] = std::pair(texts[0], texts[1]);
+    EXPECT_EQ(edge->property("color").value<QColor>().alpha(), 0) << rich;
+    EXPECT_EQ(edge->mapToScene({}), glyphs->mapToScene({})) << rich;
+    EXPECT_EQ(edge->size(), glyphs->size()) << rich;
+    for (const char* layout : {"contentWidth", "contentHeight", "truncated", "lineCount"})
+      EXPECT_EQ(edge->property(layout), glyphs->property(layout)) << rich << " " << layout;
+    if (plain == wide) {
+      EXPECT_THAT(Defects(page), ElementsAre(HasSubstr("text is cut: " + wide)));
+    } else {
+      EXPECT_THAT(Defects(page), IsEmpty()) << rich;
+    }
   }
 }
 

@@ -85,7 +85,7 @@ void InspectText(const QQuickItem& text, Report& report) {
 }
 
 void InspectTexts(QQuickItem& root, Report& report) {
-  std::vector<QQuickItem*> texts = VisibleItems(root, "QQuickText");
+  std::vector<QQuickItem*> texts = ShownTexts(root);
   std::erase_if(texts, [](const QQuickItem* text) { return PlainTextOf(*text).empty(); });
   for (auto text = texts.begin(); text != texts.end(); ++text) {
     InspectText(**text, report);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QColor>
 #include <QDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -130,7 +131,7 @@ void UiDriver::Tap(const ui::Node& control) {
 
 void UiDriver::TapText(const std::string& text) {
   Draw();
-  const std::vector<QQuickItem*> items = VisibleItems(*stage_->rootObject(), "QQuickText");
+  const std::vector<QQuickItem*> items = ShownTexts(*stage_->rootObject());
   const auto item =
       std::find_if(items.rbegin(), items.rend(), [&](auto* i) { return PlainTextOf(*i) == text; });
   if (item == items.rend()) throw Failure("no text on the screen reads " + text);
@@ -195,7 +196,7 @@ std::vector<std::string> UiDriver::Texts() {
   // as it has ever had queued at once. Waiting on two texts, a step drew three frames, and kept 300 MB.
   if (QQuickTest::qIsPolishScheduled(stage_.get())) Draw();
   std::vector<std::string> texts;
-  for (const QQuickItem* item : VisibleItems(*stage_->rootObject(), "QQuickText")) {
+  for (const QQuickItem* item : ShownTexts(*stage_->rootObject())) {
     if (std::string text = PlainTextOf(*item); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;
@@ -230,6 +231,13 @@ std::vector<QQuickItem*> VisibleItems(QQuickItem& root, const char* className) {
   for (QQuickItem* child : children)
     std::ranges::copy(VisibleItems(*child, className), std::back_inserter(found));
   return found;
+}
+
+std::vector<QQuickItem*> ShownTexts(QQuickItem& root) {
+  std::vector<QQuickItem*> texts = VisibleItems(root, "QQuickText");
+  std::erase_if(texts,
+                [](const QQuickItem* text) { return text->property("color").value<QColor>().alpha() == 0; });
+  return texts;
 }
 
 std::string PlainTextOf(const QQuickItem& text) {

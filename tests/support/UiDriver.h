@@ -103,6 +103,10 @@ class UiDriver {
 /// The visible items of the class `className` at or below `root`, in painting order.
 std::vector<QQuickItem*> VisibleItems(QQuickItem& root, const char* className);
 
+/// The visible Text items at or below `root` whose words are drawn, in painting order. A text of a
+/// transparent colour is left out: it is the edge under an outlined label, and repeats the label's words.
+std::vector<QQuickItem*> ShownTexts(QQuickItem& root);
+
 /// What a Text item reads, without its markup.
 std::string PlainTextOf(const QQuickItem& text);
 

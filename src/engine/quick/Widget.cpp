@@ -150,7 +150,15 @@ void Widget::SetHoverlessText(QQuickItem* text) {
 }
 
 void Widget::RefuseHover() {
-  if (hoverlessText_) hoverlessText_->setAcceptHoverEvents(false);
+  if (!hoverlessText_) return;
+  hoverlessText_->setAcceptHoverEvents(false);
+  // Such as the edge drawn under an outlined label, whose text is bound to the label's and so is set before
+  // this runs.
+  if (const QQuickItem* holder = hoverlessText_->parentItem()) {
+    for (QQuickItem* beside : holder->childItems()) {
+      if (beside->inherits("QQuickText")) beside->setAcceptHoverEvents(false);
+    }
+  }
 }
 
 QJSValue Widget::Names() {
@@ -161,6 +169,12 @@ QJSValue Widget::Names() {
     if (control_) CollectNames(*control_, *engine, names_);
   }
   return names_;
+}
+
+void Widget::componentComplete() {
+  QQuickItem::componentComplete();
+  // The texts beside the hoverless one have set their first text by now.
+  RefuseHover();
 }
 
 // Followed here rather than by a connection to visibleChanged: a connection would give every widget a table

@@ -17,9 +17,10 @@ class Widget : public QQuickItem, public Placement {
   QML_ELEMENT
   Q_PROPERTY(game::ui::Node* control READ Control WRITE SetControl RESET ResetControl NOTIFY controlChanged)
   Q_PROPERTY(QJSValue ui READ Names NOTIFY controlChanged)
-  // A text item below it that is kept from hover events for good. Qt gives every styled text hover events for
-  // the pointer over its links, which no text here has; and while any item takes them, Qt walks the whole
-  // tree of items with the pointer's position in every frame that changes anything.
+  // A text item below it that is kept from hover events for good, with the texts beside it, which follow its
+  // text. Qt gives every styled text hover events for the pointer over its links, which no text here has; and
+  // while any item takes them, Qt walks the whole tree of items with the pointer's position in every frame
+  // that changes anything.
   Q_PROPERTY(QQuickItem* hoverlessText READ HoverlessText WRITE SetHoverlessText)
 
  public:
@@ -41,6 +42,7 @@ class Widget : public QQuickItem, public Placement {
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void componentComplete() override;
 
   /// Makes the template of `view` as a child item; null, with a logged error, when that fails. Given a size,
   /// it is made at that size, so that its layouts are arranged, and its pictures asked for, at the size it is

@@ -33,7 +33,7 @@ Widget {
             bottomColor: root.tone.bottom
         }
     }
-    Label {
+    OutlinedLabel {
         id: label
         anchors.fill: parent
         align: Text.AlignHCenter

@@ -12,13 +12,14 @@ Widget {
     property int align: Text.AlignLeft
     property int verticalAlign: Text.AlignVCenter
     property bool wrap: false
-    property color outline: "transparent"
     // Every text that does not wrap is cut with an ellipsis rather than overflow. These say where that is
     // expected, as for what players write, and where a large figure is made smaller first; a cut text of any
     // other label is a fault of the layout, which the gallery's inspection reports.
     property bool mayElide: false
     property bool mayShrink: false
     property alias family: glyphs.font.family
+    // The text item itself, for a label that draws something of its own with the same layout.
+    readonly property alias glyphs: glyphs
 
     implicitWidth: glyphs.implicitWidth
     implicitHeight: glyphs.implicitHeight
@@ -41,7 +42,5 @@ Widget {
         elide: root.wrap ? Text.ElideNone : Text.ElideRight
         fontSizeMode: root.mayShrink ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: root.size * 0.6
-        style: root.outline.a > 0 ? Text.Outline : Text.Normal
-        styleColor: root.outline
     }
 }

@@ -24,7 +24,7 @@ Widget {
                 borderWidth: Theme.line
             }
         }
-        Label {
+        OutlinedLabel {
             id: message
             control: root.ui.text
             anchors.centerIn: parent

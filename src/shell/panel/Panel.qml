@@ -59,7 +59,7 @@ Widget {
                 }
             }
             Rectangle { y: parent.height; width: parent.width; height: Theme.boldLine + Theme.line; color: Theme.accent }
-            Label {
+            OutlinedLabel {
                 id: titleLabel
                 anchors.fill: parent
                 anchors.leftMargin: Theme.tapSize

@@ -12,7 +12,7 @@ Widget {
             spacing: Theme.smallGap
 
             Picture { control: root.ui.image; anchors.verticalCenter: parent.verticalCenter; width: Theme.buttonHeight * 0.7; height: width }
-            Label { control: root.ui.text; size: Theme.fontTitle; bold: true; color: Theme.money; outline: Theme.ink }
+            OutlinedLabel { control: root.ui.text; size: Theme.fontTitle; bold: true; color: Theme.money; outline: Theme.ink }
         }
     }
 }

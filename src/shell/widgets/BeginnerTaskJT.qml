@@ -8,9 +8,11 @@ Widget {
     implicitWidth: Theme.tileSize
     implicitHeight: Theme.tileSize
 
-    Icon {
+    OutlinedLabel {
         control: root.ui.arrow
         anchors.fill: parent
+        family: Theme.iconFont
+        align: Text.AlignHCenter
         text: "forward"
         rotation: 90
         size: Theme.tileSize

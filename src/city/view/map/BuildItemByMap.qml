@@ -24,7 +24,7 @@ MapMarker {
 
                 Icon { anchors.centerIn: parent; text: "lock" }
             }
-            Label {
+            OutlinedLabel {
                 anchors.horizontalCenter: lock.horizontalCenter
                 anchors.top: lock.bottom
                 control: root.ui.idx_text
