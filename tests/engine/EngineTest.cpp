@@ -40,6 +40,7 @@
 #include "engine/quick/Widget.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
+#include "shell/dialogs/MsgInfo.h"
 #include "support/Inspection.h"
 #include "support/Sampler.h"
 #include "support/UiTest.h"
@@ -435,6 +436,32 @@ TEST_F(Engine, AListKeepsTheItemsOfRowsThatGoForThoseThatCome) {
   EXPECT_GT(last.Rect()->top(), list.rows.Rows().at(1)->Rect()->bottom() - 1);
   Tap(last.pick);
   EXPECT_EQ(list.picked, 2);
+}
+
+// A toast that has risen and faded gives its item to the next, which shows only its own text, at rest.
+TEST_F(Engine, AToastsItemIsKeptForTheNextToast) {
+  MsgInfo& first = MsgInfo::Open().InitShow("甲");
+  Settle();
+  ASSERT_EQ(first.Placements().size(), 1U);
+  auto* const item = dynamic_cast<QQuickItem*>(first.Placements().front());
+  const auto placeOf = [](const ui::Node& part) {
+    return dynamic_cast<const QQuickItem*>(part.Placements().at(0))->mapToScene({0, 0});
+  };
+  const QPointF atRest = placeOf(first.rect);
+  StepUntil([&] { return first.Placements().empty(); }, "the first toast to go");
+  EXPECT_FALSE(Shows("甲"));
+
+  MsgInfo& second = MsgInfo::Open().InitShow("乙");
+  Settle();
+  ASSERT_EQ(second.Placements().size(), 1U);
+  EXPECT_EQ(dynamic_cast<QQuickItem*>(second.Placements().front()), item);
+  EXPECT_TRUE(Shows("乙"));
+  EXPECT_FALSE(Shows("甲"));
+  for (const ui::Node* part : {static_cast<ui::Node*>(&second.bg), static_cast<ui::Node*>(&second.text)}) {
+    ASSERT_EQ(part->Placements().size(), 1U);
+    EXPECT_EQ(dynamic_cast<const QQuickItem*>(part->Placements().front())->opacity(), 1);
+  }
+  EXPECT_EQ(placeOf(second.rect), atRest);
 }
 
 TEST_F(Engine, AListScrollsByDragAndWheelAndADragIsNoTap) {

@@ -11,7 +11,7 @@ Widget {
 
     Item { id: own; anchors.fill: parent }
     Layer { control: root.ui.UIRoot; anchors.fill: parent }
-    Layer { control: root.ui.Floating; anchors.fill: parent }
+    Layer { control: root.ui.Floating; anchors.fill: parent; reusesItems: true }
     MsgShowInfo { control: root.ui.Toasts; anchors.fill: parent }
     Embed { control: root.ui.Guiding; anchors.fill: parent }
 }
