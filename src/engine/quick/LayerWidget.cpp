@@ -27,22 +27,21 @@ void LayerWidget::componentComplete() {
 
 void LayerWidget::FollowViews() {
   if (!isComponentComplete()) return;
+  static const std::vector<Node*> kNone;
+  const auto* layer = qobject_cast<Layer*>(Control());
+  const std::vector<Node*>& views = layer ? layer->Children() : kNone;
   auto leaving = std::exchange(items_, {});
   // Those that went first, so that a view that comes in the same change may take the item of one that went.
-  if (const auto* layer = qobject_cast<Layer*>(Control())) {
-    for (Node* view : layer->Children()) {
-      if (auto known = leaving.extract(view)) items_.insert(std::move(known));
-    }
+  for (Node* view : views) {
+    if (auto known = leaving.extract(view)) items_.insert(std::move(known));
   }
   for (auto& [view, shown] : leaving) LetGo(std::move(shown));
-  if (const auto* layer = qobject_cast<Layer*>(Control())) {
-    double z = 0;
-    for (Node* view : layer->Children()) {
-      auto [at, added] = items_.try_emplace(view);
-      if (added) at->second = ItemFor(static_cast<View&>(*view));
-      if (at->second.item) at->second.item->setZ(z);
-      ++z;
-    }
+  double z = 0;
+  for (Node* view : views) {
+    auto [at, added] = items_.try_emplace(view);
+    if (added) at->second = ItemFor(static_cast<View&>(*view));
+    if (at->second.item) at->second.item->setZ(z);
+    ++z;
   }
 }
 
