@@ -3,16 +3,20 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontengine_p.h>
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/Heap.h"
 
 namespace game::ui::ColorGlyphs {
 namespace {
@@ -91,8 +95,13 @@ class Face {
       engine = static_cast<QFontEngineMulti*>(engine)->engine(0);
     if (!engine || engine->fontDef.families.value(0) != family) return nullptr;
     const QFontEngine::FaceId id = engine->faceId();
-    Held<hb_blob_t> blob(hb_blob_create_from_file_or_fail(id.filename.constData()));
-    if (!blob) return nullptr;
+    auto file = std::make_unique<QFile>(QString::fromLocal8Bit(id.filename));
+    if (!file->open(QIODevice::ReadOnly)) return nullptr;
+    uchar* const mapped = file->map(0, file->size());
+    if (!mapped) return nullptr;
+    const Held<hb_blob_t> blob(hb_blob_create(reinterpret_cast<const char*>(mapped),
+                                              static_cast<unsigned>(file->size()), HB_MEMORY_MODE_READONLY,
+                                              nullptr, nullptr));
     Held<hb_face_t> face(hb_face_create(blob.get(), id.index));
     if (!hb_ot_color_has_png(face.get())) return nullptr;
     const std::vector<Strike> strikes = StrikesOf(face.get());
@@ -102,6 +111,9 @@ class Face {
     const int height = strike.ascender - strike.descender;
     if (strike.ppem <= 0 || height <= 0) return nullptr;
     auto opened = std::unique_ptr<Face>(new Face);
+    // Each glyph's picture is read once.
+    Heap::ReadNowAndThen(mapped, static_cast<std::size_t>(file->size()));
+    opened->file_ = std::move(file);
     opened->scale_ = pixelSize * kFixedOne / height;
     opened->ascent_ = strike.ascender;
     opened->descent_ = -strike.descender;
@@ -190,6 +202,8 @@ class Face {
                              Qt::SmoothTransformation);
   }
 
+  /// The font's file, mapped whole: the font reads from it.
+  std::unique_ptr<QFile> file_;
   Held<hb_font_t> font_;
   /// How the strike is scaled to the size, in 1/64.
   int scale_ = kFixedOne;

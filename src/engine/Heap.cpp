@@ -1,6 +1,8 @@
 #include "engine/Heap.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -9,12 +11,26 @@
 #include <QtGui/private/qrhi_p.h>
 
 #include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
 
 namespace game::ui::Heap {
 namespace {
 
 /// Whether a giving back waits for a frame: then another call adds nothing.
 std::atomic<bool> scheduled = false;
+
+/// The whole pages of the files read now and then.
+struct FilePages {
+  std::mutex changing;
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+};
+
+FilePages& ReadFiles() {
+  static FilePages files;
+  return files;
+}
 
 /// Runs on the thread that draws the window, after the frame, where its renderer may be touched.
 class GiveBackJob : public QRunnable {
@@ -42,7 +58,26 @@ void MapLargeBlocksApart() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
-void GiveBackFreePages() { malloc_trim(0); }
+void GiveBackFreePages() {
+  malloc_trim(0);
+  FilePages& files = ReadFiles();
+  const std::lock_guard lock(files.changing);
+  for (const auto& [start, end] : files.ranges) {
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+}
+
+void ReadNowAndThen(const void* data, std::size_t size) {
+  // Only the pages wholly inside, for those at the ends may hold what is written.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t start = (first + page - 1) / page * page;
+  const std::uintptr_t end = (first + size) / page * page;
+  if (start >= end) return;
+  FilePages& files = ReadFiles();
+  const std::lock_guard lock(files.changing);
+  files.ranges.emplace_back(start, end);
+}
 
 void GiveBackAfterNextFrame() {
   if (scheduled.exchange(true)) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// How the game's heap gives memory back to the system. The C library keeps what is freed for reuse, and
 /// each time a large block that it had mapped apart is freed it raises the size from which it maps blocks
 /// apart, up to 32 MiB. The large blocks of a window's first frame then come from the heap itself, and once
@@ -12,9 +14,16 @@ inline constexpr int kLargeBlock = 256 * 1024;
 /// Maps every block of kLargeBlock or more apart, whatever is freed later. Once, before the windows.
 void MapLargeBlocksApart();
 
-/// Gives the free pages inside the heap back to the system. About a millisecond for a heap of a few hundred
-/// megabytes.
+/// Gives the free pages inside the heap back to the system, and the pages of the files below. About a
+/// millisecond for a heap of a few hundred megabytes.
 void GiveBackFreePages();
+
+/// A file mapped read-only that is read now and then, as a font is for the glyphs not made yet. The system
+/// brings in the pages around each one read, some sixteen times what a glyph needs, and keeps them with the
+/// program; GiveBackFreePages lets go of them, and those read again come back from the system's cache of the
+/// file. `data` maps the file, or part of it, while the program runs, and is never written. Any thread may
+/// add one.
+void ReadNowAndThen(const void* data, std::size_t size);
 
 /// As when a window has been closed and what it needed only to open is free: once each window has drawn its
 /// next frame, the first without what was closed, lets go of the copies of uploads that its renderer keeps

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QColor>
@@ -24,8 +26,10 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <future>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "base/Failure.h"
@@ -1003,6 +1007,44 @@ TEST(Heap, KeepsMappingLargeBlocksApartAfterOneIsFreed) {
   void* volatile second = std::malloc(kBlock);
   EXPECT_GE(mapped(), before + kBlock);
   std::free(second);
+}
+
+/// How many of the pages of `data` are mapped into the program.
+std::ptrdiff_t PagesIn(const uchar* data, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const int map = open("/proc/self/pagemap", O_RDONLY);
+  std::ptrdiff_t present = 0;
+  for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(data) / page;
+       at < (reinterpret_cast<std::uintptr_t>(data) + size) / page; ++at) {
+    std::uint64_t entry = 0;
+    if (pread(map, &entry, sizeof entry, static_cast<off_t>(at * sizeof entry)) == sizeof entry)
+      present += static_cast<std::ptrdiff_t>(entry >> 63);
+  }
+  close(map);
+  return present;
+}
+
+TEST(Heap, LetsGoOfThePagesReadOfAFileAndReadsThemAgain) {
+  constexpr int kPages = 64;
+  const std::size_t size = kPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const QTemporaryDir folder;
+  // Mapped while the program runs, as the heap asks.
+  static QFile file(folder.filePath("read"));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes(static_cast<qsizetype>(size), '\0');
+  std::iota(bytes.begin(), bytes.end(), 0);
+  file.write(bytes);
+  file.flush();
+  const uchar* mapped = file.map(0, file.size());
+  ASSERT_NE(mapped, nullptr);
+  const auto sum = [&] { return std::accumulate(mapped, mapped + size, std::uint64_t{0}); };
+  const std::uint64_t read = sum();
+  EXPECT_EQ(PagesIn(mapped, size), kPages);
+
+  ui::Heap::ReadNowAndThen(mapped + 1, size - 1);  // not the first page, of which it holds only a part
+  ui::Heap::GiveBackFreePages();
+  EXPECT_EQ(PagesIn(mapped, size), 1);
+  EXPECT_EQ(sum(), read);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ void AddTextFaces() {
       if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression)
         throw Failure(std::string("the build has no uncompressed ") + path);
       const auto data = QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size());
+      // Its outlines are read as glyphs are made, most of them once, ahead.
+      Heap::ReadNowAndThen(face.data(), static_cast<std::size_t>(face.size()));
       const int font = QFontDatabase::addApplicationFontFromData(data);
       if (!QFontDatabase::applicationFontFamilies(font).contains(kTextFamily))
         throw Failure(std::string("the text face is not in ") + path);
