@@ -10,8 +10,10 @@
 #include <QSGRendererInterface>
 #include <QtGui/private/qrhi_p.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -59,7 +61,17 @@ void MapLargeBlocksApart() {
 }
 
 void GiveBackFreePages() {
+  // Taken before the trim, the blocks keep the pages that are there; written after it, they bring back those
+  // that were not. Freed, they are the heap's free memory closest to hand for the next frame's blocks.
+  std::array<void*, kFrameBlocks> frame{};
+  for (void*& block : frame) block = std::malloc(kFrameBlock);
   malloc_trim(0);
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  for (void* block : frame) {
+    if (!block) continue;
+    for (std::size_t at = 0; at < kFrameBlock; at += page) static_cast<volatile char*>(block)[at] = 0;
+  }
+  for (void* block : frame) std::free(block);
   FilePages& files = ReadFiles();
   const std::lock_guard lock(files.changing);
   for (const auto& [start, end] : files.ranges) {

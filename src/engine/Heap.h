@@ -11,11 +11,18 @@ namespace game::ui::Heap {
 /// The size from which a block is mapped apart, and unmapped as soon as it is freed.
 inline constexpr int kLargeBlock = 256 * 1024;
 
+/// What the graphics driver takes from the heap to draw a frame, and frees once the frame is drawn: a
+/// software rasteriser keeps what it has been asked to draw in blocks of 64 KiB, a few megabytes for a frame
+/// with a window. Given back, those pages would be faulted in again by the next frame, most of all by a
+/// window's first.
+inline constexpr std::size_t kFrameBlock = 64 * 1024;
+inline constexpr int kFrameBlocks = 48;
+
 /// Maps every block of kLargeBlock or more apart, whatever is freed later. Once, before the windows.
 void MapLargeBlocksApart();
 
-/// Gives the free pages inside the heap back to the system, and the pages of the files below. About a
-/// millisecond for a heap of a few hundred megabytes.
+/// Gives the free pages inside the heap back to the system, but for a frame's worth of blocks, and the pages
+/// of the files below. About a millisecond for a heap of a few hundred megabytes.
 void GiveBackFreePages();
 
 /// A file mapped read-only that is read now and then, as a font is for the glyphs not made yet. The system

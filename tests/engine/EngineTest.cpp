@@ -27,10 +27,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <vector>
 
 #include "base/Failure.h"
 #include "base/Strings.h"
@@ -1045,6 +1048,39 @@ TEST(Heap, LetsGoOfThePagesReadOfAFileAndReadsThemAgain) {
   ui::Heap::GiveBackFreePages();
   EXPECT_EQ(PagesIn(mapped, size), 1);
   EXPECT_EQ(sum(), read);
+}
+
+// The blocks of the frame after a giving back find the pages they need in the heap, and what was freed beyond
+// them is given back.
+TEST(Heap, KeepsAFramesWorthOfBlocksWhenItGivesBack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator has a policy of its own";
+#endif
+  ui::Heap::MapLargeBlocksApart();
+  constexpr int kBlocks = 3 * ui::Heap::kFrameBlocks;
+  const auto pagesPerBlock = static_cast<std::ptrdiff_t>(ui::Heap::kFrameBlock / sysconf(_SC_PAGESIZE));
+  const auto take = [] {
+    std::vector<uchar*> blocks;
+    for (int i = 0; i < kBlocks; ++i)
+      blocks.push_back(static_cast<uchar*>(std::malloc(ui::Heap::kFrameBlock)));
+    return blocks;
+  };
+  std::vector<uchar*> blocks = take();
+  // Inside the heap, as a frame's blocks are: freed at its top, the C library would give them back itself.
+  void* const above = std::malloc(ui::Heap::kFrameBlock);
+  ASSERT_GT(above, static_cast<void*>(blocks.back()));
+  for (uchar* block : blocks) std::memset(block, 1, ui::Heap::kFrameBlock);
+  for (uchar* block : blocks) std::free(block);
+
+  ui::Heap::GiveBackFreePages();
+  blocks = take();
+  std::ptrdiff_t present = 0;
+  for (const uchar* block : blocks) present += PagesIn(block, ui::Heap::kFrameBlock);
+  for (uchar* block : blocks) std::free(block);
+  std::free(above);
+  const std::ptrdiff_t kept = ui::Heap::kFrameBlocks * pagesPerBlock;
+  EXPECT_GE(present, kept * 9 / 10);
+  EXPECT_LE(present, kept * 3 / 2);
 }
 
 }  // namespace
