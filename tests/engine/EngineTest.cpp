@@ -544,6 +544,39 @@ TEST_F(Engine, NoWidgetShowsAControlAsItDies) {
   EXPECT_THAT(watch.ShownAtDeath(), IsEmpty());
 }
 
+// A strip's items keep the rows that went, hidden, until rows come to take their places; then they change
+// only in what the new rows show differently, and each row that went dies only once no item shows it.
+TEST_F(Engine, AStripsItemsChangeOnlyInWhatTheRowsThatComeShowDifferently) {
+  auto& window = UIPanel::Open<StripSampler>();
+  window.FillWith(3);
+  Settle();
+  const SamplerRow& last = *window.rows.Rows().back();
+  auto& item = *dynamic_cast<QQuickItem*>(last.Placements().front());
+  std::vector<std::unique_ptr<QSignalSpy>> changes;
+  for (QQuickItem* text : VisibleItems(item, "QQuickText"))
+    changes.push_back(std::make_unique<QSignalSpy>(text, SIGNAL(textChanged(QString))));
+  for (QQuickItem* picture : VisibleItems(item, "QQuickImage"))
+    changes.push_back(std::make_unique<QSignalSpy>(picture, SIGNAL(sourceChanged(QUrl))));
+  ASSERT_EQ(changes.size(), 2U);
+  DeathWatch watch;
+  const QPointer<const SamplerRow> gone = &last;
+  for (const ui::Node* control : std::initializer_list<const ui::Node*>{&last, &last.name, &last.picture})
+    watch.Watch(*control);
+
+  window.FillWith(1);
+  Settle();
+  EXPECT_FALSE(Shows("第2项"));
+  EXPECT_FALSE(item.isVisible());
+
+  window.FillWith(3);
+  Settle();
+  EXPECT_TRUE(Shows("第2项"));
+  EXPECT_EQ(dynamic_cast<QQuickItem*>(window.rows.Rows().back()->Placements().front()), &item);
+  for (const auto& spy : changes) EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_THAT(watch.ShownAtDeath(), IsEmpty());
+}
+
 TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {
   auto& page = OpenSampler().widgets;
   page.progress._InitShowTime(0, 1);

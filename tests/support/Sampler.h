@@ -62,6 +62,20 @@ struct SamplerList : SamplerPage {
   int picked = -1;
 };
 
+/// A window of one strip, whose rows' items stay for later rows.
+struct StripSampler : UIPanel {
+  using UIPanel::UIPanel;
+
+  void FillWith(int count) {
+    rows.Fill(std::views::iota(0, count), [](SamplerRow& row, int index) {
+      row.name.Set("第" + std::to_string(index) + "项");
+      row.picture.Set(Sprite("Images/lumo/logo/logo" + std::to_string(index)));
+    });
+  }
+
+  VornViewUtils<SamplerRow> rows{this, "rows"};
+};
+
 /// A window with one of every widget, to try the engine and the framework on.
 struct SamplerPanel : UIPanel {
   using UIPanel::UIPanel;

@@ -10,15 +10,19 @@ namespace game::ui {
 
 class List::RowModel : public QAbstractListModel {
  public:
-  RowModel(const List& list, bool keepsItems)
-      : list_(list), keepsItems_(keepsItems), count_(list.Count()), filled_(count_) {}
+  RowModel(const List& list, bool keepsItems) : list_(list), keepsItems_(keepsItems), count_(list.Count()) {
+    if (keepsItems_) {
+      for (int place = 0; place < count_; ++place) told_.push_back(list_.RowAt(place));
+    }
+  }
 
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
   QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
 
   QVariant data(const QModelIndex& index, int) const override {
-    const bool present = index.isValid() && index.row() < list_.Count();
-    return QVariant::fromValue(present ? list_.rows_[index.row()].get() : nullptr);
+    // Only a template that keeps items is shown the rows that left.
+    const bool present = index.isValid() && (keepsItems_ || index.row() < list_.Count());
+    return QVariant::fromValue(present ? list_.RowAt(index.row()) : nullptr);
   }
 
   // Only the difference is inserted or removed, and the kept rows are the same objects: their items stay as
@@ -39,15 +43,23 @@ class List::RowModel : public QAbstractListModel {
   }
 
  private:
-  // The model never shrinks: the items past the rows lose their row, and the next rows to come take them
-  // over, which costs far less than making them anew.
+  // The model never shrinks: the items past the rows keep the rows that left them, and the next rows to come
+  // take them over, which costs far less than making them anew. Only the places whose row is another are
+  // told.
   void KeepItems(int count) {
-    const int first = std::min(count, filled_);
-    const int last = std::min(std::max(count, filled_), count_);
-    filled_ = count;
-    if (first < last) Q_EMIT dataChanged(index(first), index(last - 1));
+    int first = count_;
+    int last = -1;
+    for (int place = 0; place < count_; ++place) {
+      Node* const row = list_.RowAt(place);
+      if (told_[place] == row) continue;
+      told_[place] = row;
+      first = std::min(first, place);
+      last = place;
+    }
+    if (first <= last) Q_EMIT dataChanged(index(first), index(last));
     if (count > count_) {
       beginInsertRows({}, count_, count - 1);
+      for (int place = count_; place < count; ++place) told_.push_back(list_.RowAt(place));
       count_ = count;
       endInsertRows();
     }
@@ -56,8 +68,8 @@ class List::RowModel : public QAbstractListModel {
   const List& list_;
   const bool keepsItems_;
   int count_;
-  /// How many of the model's rows hold one of the list's, when the model keeps items.
-  int filled_;
+  /// The row that the template was last told of at each place, when the model keeps items.
+  std::vector<Node*> told_;
 };
 
 List::List(Node* parent, std::string name) : Node(parent, std::move(name)) {}
@@ -65,18 +77,31 @@ List::List(Node* parent, std::string name) : Node(parent, std::move(name)) {}
 List::~List() {
   model_.reset();
   keptModel_.reset();
+  left_.clear();
   while (!rows_.empty()) rows_.pop_back();
 }
 
 void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
   kept = std::clamp(kept, 0, Count());
   std::vector<Node*> leaving;
+  std::vector<Node*> keptByItems;
   while (Count() > kept) {
+    const auto place = rows_.size() - 1;
     leaving.push_back(rows_.back().get());
-    FrameClock::Retire(std::move(rows_.back()));
+    if (keptModel_ && left_.size() <= place) left_.resize(place + 1);
+    // A place that a row left before, and that the template has not been told was taken since, shows that
+    // one still; the row that leaves it now was never shown there.
+    if (keptModel_ && !left_[place]) {
+      keptByItems.push_back(rows_.back().get());
+      left_[place] = std::move(rows_.back());
+    } else {
+      FrameClock::Retire(std::move(rows_.back()));
+    }
     rows_.pop_back();
   }
   Detach(leaving);
+  // Gone for good, so its own state is free to hide its item with.
+  for (Node* row : keptByItems) row->SetActive(false);
   for (auto& row : added) rows_.push_back(std::move(row));
   for (auto row = rows_.begin() + kept; row != rows_.end(); ++row) Activate(**row);
 }
@@ -84,7 +109,17 @@ void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
 void List::Announce() {
   if (model_) model_->FollowRows();
   if (keptModel_) keptModel_->FollowRows();
+  // The items have let go of the rows that left the places taken since.
+  for (size_t place = 0; place < left_.size() && place < rows_.size(); ++place) {
+    if (left_[place]) FrameClock::Retire(std::move(left_[place]));
+  }
   if (Assign(announced_, Count())) Q_EMIT countChanged();
+}
+
+Node* List::RowAt(int place) const {
+  const auto at = static_cast<size_t>(place);
+  if (at < rows_.size()) return rows_[at].get();
+  return at < left_.size() ? left_[at].get() : nullptr;
 }
 
 void List::SetContentSize(QSizeF size) {

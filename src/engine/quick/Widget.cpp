@@ -120,7 +120,7 @@ Widget::~Widget() {
 void Widget::SetControl(Node* control) {
   if (control == control_) return;
   if (control_) control_->RemovePlacement(this);
-  // One that loses its control, as the item that a list keeps for a later row does, shows nothing of it.
+  // One that loses its control, as the item that a list view pools for a later row does, shows nothing of it.
   if (control_ && !control) setVisible(false);
   control_ = control;
   names_ = {};

@@ -1,8 +1,9 @@
 import QtQuick
 import Dawnport.Engine
 
-// The root of a row's template. The list hands it its control. A list that keeps the items of rows that go
-// for the rows that come later holds them without a control meanwhile, for their rows die.
+// The root of a row's template. The list hands it its control. A list view that pools the items of rows that
+// went or scrolled away, for the rows that come later, holds them without a control meanwhile, for those rows
+// may die.
 Widget {
     required property Control row
     required property int index

@@ -4,8 +4,9 @@ import Dawnport.Engine
 // A short list that does not scroll: all its rows are made, `columns` to a line, and it takes their size.
 // The rows are made when the strip is first shown, so that a strip in a hidden part of a window, such as the
 // stars of a goods card that shows none, costs nothing at the window's opening. The items of rows that go
-// stay, hidden without a row, for the rows that come later: a window that shows a shop of three goods and then
-// one of nine makes the six items only once.
+// stay, hidden with the rows that left them, for the rows that come later: a window that shows a shop of three
+// goods and then one of nine makes the six items only once, and showing the nine again changes in them only
+// what differs.
 Widget {
     id: root
 
