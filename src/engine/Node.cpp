@@ -85,6 +85,11 @@ void Node::Detach(std::span<Node* const> children) {
   for (Node* child : children) child->Refresh();
 }
 
+void Node::Adopt(Node& child) {
+  child.parent_ = this;
+  children_.push_back(&child);
+}
+
 void Node::MoveToEnd(Node& child) {
   if (std::erase(children_, &child) > 0) children_.push_back(&child);
 }

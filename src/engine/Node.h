@@ -107,6 +107,8 @@ class Node : public QObject, public Owner {
   // before it is destroyed.
   static void Activate(Node& child) { child.Refresh(); }
   void Detach(std::span<Node* const> children);
+  /// Takes back, as its last child, one that it detached; it joins the running scene with Activate.
+  void Adopt(Node& child);
   void MoveToEnd(Node& child);
 
  private:

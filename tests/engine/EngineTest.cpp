@@ -406,11 +406,18 @@ TEST_F(Engine, ARefillKeepsTheRowsThatItHasAndTheirItems) {
   Tap(list.rows.Rows()[2]->pick);
   EXPECT_EQ(list.picked, 2);
 
-  const QPointer<SamplerRow> last = list.rows.Rows().back();
+  // The rows that go are taken back when their places come again.
+  const std::vector<SamplerRow*> four = list.rows.Rows();
   list.FillWith(2);
   Step();
-  EXPECT_TRUE(last.isNull());
   EXPECT_TRUE(std::ranges::equal(list.rows.Rows(), rows | std::views::take(2)));
+  EXPECT_FALSE(Shows("第3行"));
+  list.FillWith(4);
+  Settle();
+  EXPECT_EQ(list.rows.Rows(), four);
+  EXPECT_TRUE(Shows("第3行"));
+  Tap(list.rows.Rows()[3]->pick);
+  EXPECT_EQ(list.picked, 3);
 }
 
 // A list shown with fewer rows, and later with more, takes the items of the rows that went for those that
@@ -529,39 +536,36 @@ TEST_F(Engine, NoWidgetShowsAControlAsItDies) {
   list.FillWith(3);
   Settle();
   DeathWatch watch;
-  const QPointer<SamplerRow> last = list.rows.Rows().back();
-  watch.Watch(*last);
-  watch.Watch(last->name);
+  std::vector<QPointer<SamplerRow>> rows;
+  for (SamplerRow* row : list.rows.Rows()) {
+    rows.emplace_back(row);
+    watch.Watch(*row);
+    watch.Watch(row->name);
+  }
+  // The rows that go are kept for their places, and die with the list.
   list.FillWith(1);
   Step();
-  ASSERT_TRUE(last.isNull());
-
-  watch.Watch(*list.rows.Rows().front());
-  watch.Watch(list.rows.Rows().front()->name);
   ui::Scenes::Load("BlankScene");
   Step();
   EXPECT_EQ(UIPanel::Top(), nullptr);
+  EXPECT_TRUE(std::ranges::all_of(rows, [](const QPointer<SamplerRow>& row) { return row.isNull(); }));
   EXPECT_THAT(watch.ShownAtDeath(), IsEmpty());
 }
 
-// A strip's items keep the rows that went, hidden, until rows come to take their places; then they change
-// only in what the new rows show differently, and each row that went dies only once no item shows it.
-TEST_F(Engine, AStripsItemsChangeOnlyInWhatTheRowsThatComeShowDifferently) {
+// A row that leaves a strip keeps its item, hidden, and shows it again when it comes back: the item changes
+// in nothing that the row shows as it did.
+TEST_F(Engine, ARowThatLeavesAStripComesBackToItsItemAsItWas) {
   auto& window = UIPanel::Open<StripSampler>();
   window.FillWith(3);
   Settle();
-  const SamplerRow& last = *window.rows.Rows().back();
-  auto& item = *dynamic_cast<QQuickItem*>(last.Placements().front());
+  SamplerRow* const last = window.rows.Rows().back();
+  auto& item = *dynamic_cast<QQuickItem*>(last->Placements().front());
   std::vector<std::unique_ptr<QSignalSpy>> changes;
   for (QQuickItem* text : VisibleItems(item, "QQuickText"))
     changes.push_back(std::make_unique<QSignalSpy>(text, SIGNAL(textChanged(QString))));
   for (QQuickItem* picture : VisibleItems(item, "QQuickImage"))
     changes.push_back(std::make_unique<QSignalSpy>(picture, SIGNAL(sourceChanged(QUrl))));
   ASSERT_EQ(changes.size(), 2U);
-  DeathWatch watch;
-  const QPointer<const SamplerRow> gone = &last;
-  for (const ui::Node* control : std::initializer_list<const ui::Node*>{&last, &last.name, &last.picture})
-    watch.Watch(*control);
 
   window.FillWith(1);
   Settle();
@@ -570,11 +574,10 @@ TEST_F(Engine, AStripsItemsChangeOnlyInWhatTheRowsThatComeShowDifferently) {
 
   window.FillWith(3);
   Settle();
+  EXPECT_EQ(window.rows.Rows().back(), last);
   EXPECT_TRUE(Shows("第2项"));
-  EXPECT_EQ(dynamic_cast<QQuickItem*>(window.rows.Rows().back()->Placements().front()), &item);
+  EXPECT_EQ(dynamic_cast<QQuickItem*>(last->Placements().front()), &item);
   for (const auto& spy : changes) EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
-  EXPECT_TRUE(gone.isNull());
-  EXPECT_THAT(watch.ShownAtDeath(), IsEmpty());
 }
 
 TEST_F(Engine, AScreenOnWhichNothingMovesDrawsNoFrames) {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/FrameClock.h"
-
 namespace game::ui {
 
 class List::RowModel : public QAbstractListModel {
@@ -43,9 +41,8 @@ class List::RowModel : public QAbstractListModel {
   }
 
  private:
-  // The model never shrinks: the items past the rows keep the rows that left them, and the next rows to come
-  // take them over, which costs far less than making them anew. Only the places whose row is another are
-  // told.
+  // The model never shrinks: the items past the rows keep the rows that left them, hidden, until those come
+  // back, which costs far less than making the items anew. Only the places whose row is another are told.
   void KeepItems(int count) {
     int first = count_;
     int last = -1;
@@ -81,38 +78,37 @@ List::~List() {
   while (!rows_.empty()) rows_.pop_back();
 }
 
-void List::Resize(int kept, std::vector<std::unique_ptr<Node>> added) {
-  kept = std::clamp(kept, 0, Count());
+void List::Resize(int count, const std::function<std::unique_ptr<Node>()>& make) {
+  count = std::max(count, 0);
   std::vector<Node*> leaving;
-  std::vector<Node*> keptByItems;
-  while (Count() > kept) {
+  while (Count() > count) {
+    // A place past the rows is free: the one that left it last was taken back when it was next a row's.
     const auto place = rows_.size() - 1;
     leaving.push_back(rows_.back().get());
-    if (keptModel_ && left_.size() <= place) left_.resize(place + 1);
-    // A place that a row left before, and that the template has not been told was taken since, shows that
-    // one still; the row that leaves it now was never shown there.
-    if (keptModel_ && !left_[place]) {
-      keptByItems.push_back(rows_.back().get());
-      left_[place] = std::move(rows_.back());
-    } else {
-      FrameClock::Retire(std::move(rows_.back()));
-    }
+    if (left_.size() <= place) left_.resize(place + 1);
+    left_[place] = std::move(rows_.back());
     rows_.pop_back();
   }
   Detach(leaving);
-  // Gone for good, so its own state is free to hide its item with.
-  for (Node* row : keptByItems) row->SetActive(false);
-  for (auto& row : added) rows_.push_back(std::move(row));
+  for (Node* row : leaving) row->SetActive(false);
+  const int kept = Count();
+  while (Count() < count) {
+    const auto place = rows_.size();
+    std::unique_ptr<Node> row = place < left_.size() ? std::move(left_[place]) : nullptr;
+    if (row) {
+      Adopt(*row);
+      row->SetActive(true);
+    } else {
+      row = make();
+    }
+    rows_.push_back(std::move(row));
+  }
   for (auto row = rows_.begin() + kept; row != rows_.end(); ++row) Activate(**row);
 }
 
 void List::Announce() {
   if (model_) model_->FollowRows();
   if (keptModel_) keptModel_->FollowRows();
-  // The items have let go of the rows that left the places taken since.
-  for (size_t place = 0; place < left_.size() && place < rows_.size(); ++place) {
-    if (left_[place]) FrameClock::Retire(std::move(left_[place]));
-  }
   if (Assign(announced_, Count())) Q_EMIT countChanged();
 }
 

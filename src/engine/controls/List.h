@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/Node.h"
@@ -17,8 +18,8 @@ class List : public game::ui::Node {
   QML_UNCREATABLE("Views own their controls")
   Q_PROPERTY(QAbstractItemModel* rows READ Model CONSTANT)
   // The rows for a template that makes an item of every row: when rows go, their items stay for the rows that
-  // come later. Each keeps the row that left it, hidden, until one comes to take its place, so that an item
-  // changes only in what the new row shows differently.
+  // come later. Each keeps the row that left it, hidden, and shows it again when it comes back, so that an
+  // item changes only in what the row shows differently.
   Q_PROPERTY(QAbstractItemModel* keptRows READ KeptModel CONSTANT)
   Q_PROPERTY(int count READ Count NOTIFY countChanged)
   Q_PROPERTY(QSizeF contentSize READ ContentSize NOTIFY contentSizeChanged)
@@ -40,14 +41,17 @@ class List : public game::ui::Node {
   void scrollRequested(int index);
 
  protected:
-  /// Keeps the first `kept` rows and appends `added`, made with this list as their parent. The list stays
-  /// scrolled where it is; the kept rows keep their items, so that showing the same rows again costs nothing.
-  /// The rows that go are destroyed between frames, so a row's handler may refill its own list; once a
-  /// template keeps the items of rows that go, they leave the list hidden and are destroyed only once a row
-  /// has taken their place in a template, or with the list. The templates learn of the change only at
-  /// Announce, so that the rows can be filled first: a template that makes the items of new rows at once
-  /// would otherwise make them empty, and then set every text and picture again.
-  void Resize(int kept, std::vector<std::unique_ptr<Node>> added);
+  /// Keeps the first `count` rows, or as many as there are, and gives each place past them the row that left
+  /// it last, or else one that `make` makes with this list as its parent. The list stays scrolled where it
+  /// is; the kept rows keep their items, so that showing the same rows again costs nothing. A row that goes
+  /// leaves the list, hidden, and is kept for its place: taken back, it has what it had, and a template that
+  /// keeps the items of rows that go has kept its item too. So a row's handler may refill its own list. The
+  /// templates learn of the change only at Announce, so that the rows can be filled first: a template that
+  /// makes the items of new rows at once would otherwise make them empty, and then set every text and picture
+  /// again.
+  void Resize(int count, const std::function<std::unique_ptr<Node>()>& make);
+
+  Node& RowNode(int index) const { return *rows_.at(static_cast<size_t>(index)); }
 
   /// Tells the templates of the rows as they stand since the last Resize.
   void Announce();
@@ -60,12 +64,11 @@ class List : public game::ui::Node {
   QAbstractItemModel* Model();
   QAbstractItemModel* KeptModel();
 
-  /// The row at a place: the list's own, or the one that left it while a template keeps items; null past
-  /// both.
+  /// The row at a place: the list's own, or the one that left it; null past both.
   Node* RowAt(int place) const;
 
   std::vector<std::unique_ptr<Node>> rows_;
-  /// By place: the rows that have left a place that no row has taken since, while a template keeps items.
+  /// By place, past the rows: those that left a place, hidden until it is theirs again.
   std::vector<std::unique_ptr<Node>> left_;
   std::unique_ptr<RowModel> model_;
   std::unique_ptr<RowModel> keptModel_;

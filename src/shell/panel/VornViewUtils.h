@@ -8,8 +8,9 @@
 
 namespace game {
 
-/// The list that views use. A fill keeps the rows that it has, of class T, adds the ones it lacks and lets
-/// the others go: a row's InitShow sets all that the row shows.
+/// The list that views use. A fill keeps the rows that it has, of class T, adds the ones it lacks, taking
+/// back those that left their places before, and lets the others go: a row's InitShow sets all that the row
+/// shows.
 template <std::derived_from<ui::Node> T>
 class VornViewUtils : public ui::List {
  public:
@@ -58,18 +59,12 @@ class VornViewUtils : public ui::List {
   const std::vector<T*>& Rows() const { return _ts; }
 
  private:
-  /// Keeps the first `count` rows, and makes those that it lacks, without telling the templates.
+  /// Keeps the first `count` rows, and takes back or makes those that it lacks, without telling the
+  /// templates.
   void Renew(int count) {
-    count = std::max(count, 0);
-    const int kept = std::min(count, static_cast<int>(_ts.size()));
-    _ts.resize(static_cast<size_t>(kept));
-    std::vector<std::unique_ptr<Node>> added;
-    for (int i = kept; i < count; ++i) {
-      auto row = std::make_unique<T>(this, "");
-      _ts.push_back(row.get());
-      added.push_back(std::move(row));
-    }
-    Resize(kept, std::move(added));
+    Resize(count, [this] { return std::make_unique<T>(this, ""); });
+    _ts.resize(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) _ts[static_cast<size_t>(i)] = static_cast<T*>(&RowNode(i));
   }
 
   std::vector<T*> _ts;
