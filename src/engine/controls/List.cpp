@@ -8,11 +8,7 @@ namespace game::ui {
 
 class List::RowModel : public QAbstractListModel {
  public:
-  RowModel(const List& list, bool keepsItems) : list_(list), keepsItems_(keepsItems), count_(list.Count()) {
-    if (keepsItems_) {
-      for (int place = 0; place < count_; ++place) told_.push_back(list_.RowAt(place));
-    }
-  }
+  RowModel(const List& list, bool keepsItems) : list_(list), keepsItems_(keepsItems), count_(list.Count()) {}
 
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
   QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
@@ -42,31 +38,18 @@ class List::RowModel : public QAbstractListModel {
 
  private:
   // The model never shrinks: the items past the rows keep the rows that left them, hidden, until those come
-  // back, which costs far less than making the items anew. Only the places whose row is another are told.
+  // back to the same places, which costs far less than making the items anew. A place never holds another
+  // row, so only new places are told.
   void KeepItems(int count) {
-    int first = count_;
-    int last = -1;
-    for (int place = 0; place < count_; ++place) {
-      Node* const row = list_.RowAt(place);
-      if (told_[place] == row) continue;
-      told_[place] = row;
-      first = std::min(first, place);
-      last = place;
-    }
-    if (first <= last) Q_EMIT dataChanged(index(first), index(last));
-    if (count > count_) {
-      beginInsertRows({}, count_, count - 1);
-      for (int place = count_; place < count; ++place) told_.push_back(list_.RowAt(place));
-      count_ = count;
-      endInsertRows();
-    }
+    if (count <= count_) return;
+    beginInsertRows({}, count_, count - 1);
+    count_ = count;
+    endInsertRows();
   }
 
   const List& list_;
   const bool keepsItems_;
   int count_;
-  /// The row that the template was last told of at each place, when the model keeps items.
-  std::vector<Node*> told_;
 };
 
 List::List(Node* parent, std::string name) : Node(parent, std::move(name)) {}
