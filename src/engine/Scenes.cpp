@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/Failure.h"
+#include "engine/Templates.h"
 
 namespace game::ui::Scenes {
 namespace {
@@ -26,6 +27,8 @@ void Load(const std::string& name) {
   pendingLoad = FrameClock::After(0, {kStatic, [name, make = maker->second] {
                                         Root().DestroyAllNow();
                                         make(Root(), name);
+                                        // With the old scene's script objects, left by its going.
+                                        Templates::CollectGarbageOfMaking();
                                       }});
 }
 

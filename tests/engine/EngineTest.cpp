@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -135,6 +136,37 @@ TEST_F(Engine, AWindowWhoseTemplateHasAFaultIsLoggedAndCanBeClosed) {
   UIPanel::ClosePanel();
   Settle();
   EXPECT_EQ(UIPanel::Top(), nullptr);
+}
+
+/// An object that only the script heap holds, which goes once its garbage is collected.
+QPointer<QObject> ScriptGarbage(UiDriver& driver) {
+  auto* object = new QObject;
+  qmlEngine(driver.Window().contentItem())->newQObject(object);
+  return object;
+}
+
+// Making a template leaves much script garbage. It is collected as the window made closes, or once a scene is
+// made, so that no collection the script engine starts of itself falls into the opening of the next window; a
+// reopening, which makes nothing, leaves it to the script engine.
+TEST_F(Engine, TheScriptGarbageOfMakingIsCollectedAsAWindowClosesOrASceneIsMade) {
+  const QPointer<QObject> beforeOpening = ScriptGarbage(*this);
+  OpenSampler();
+  Settle();
+  EXPECT_TRUE(beforeOpening);
+  UIPanel::ClosePanel();
+  Settle();
+  EXPECT_FALSE(beforeOpening);
+
+  const QPointer<QObject> beforeReopening = ScriptGarbage(*this);
+  OpenSampler();
+  Settle();
+  UIPanel::ClosePanel();
+  Settle();
+  EXPECT_TRUE(beforeReopening);
+
+  ShowBlankScene();
+  Step();
+  EXPECT_FALSE(beforeReopening);
 }
 
 TEST(Markup, HonoursOnlyColourBoldAndLineBreaks) {

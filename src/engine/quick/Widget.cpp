@@ -206,7 +206,9 @@ QQuickItem* Widget::Instantiate(View& view, std::optional<QSizeF> size) {
     Log::Error("no template " + view.TemplateName());
     return nullptr;
   }
-  QQmlComponent component(qmlEngine(this), *url);
+  QQmlEngine& engine = *qmlEngine(this);
+  Templates::Made(engine);
+  QQmlComponent component(&engine, *url);
   // Made from a template with a fault, the object would take the process down with it.
   if (!component.isReady()) {
     Log::Error("the template " + url->toString().toStdString() +

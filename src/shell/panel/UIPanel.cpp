@@ -120,6 +120,8 @@ void UIPanel::BeginClosing() {
 void UIPanel::OnCloseExe() {
   if (!IsClose(typeid(*this))) return;
   SetActive(false);
+  // Once it has gone, nobody waits for the screen.
+  ui::Templates::CollectGarbageOfMaking();
   // What the window needed only to open, and to close, is free once the frame without it is drawn.
   ui::Heap::GiveBackAfterNextFrame();
 }
