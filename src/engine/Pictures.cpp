@@ -194,10 +194,9 @@ std::vector<Entry*>& Named() {
 }
 
 /// Starts painting the entries beside the main thread, in the order given, which is the order a window shows
-/// them in; one alone is painted sooner than a thread is woken for it. One that fails is left unpainted, to
-/// be painted, and to fail where it can be reported, when it is shown.
+/// them in. One that fails is left unpainted, to be painted, and to fail where it can be reported, when it is
+/// shown.
 void StartPainting(const std::vector<Entry*>& unpainted) {
-  if (unpainted.size() < 2) return;
   for (Entry* entry : unpainted) {
     entry->job = std::make_shared<Job>();
     entry->job->task = std::packaged_task<QImage()>([paint = entry->paint] {
@@ -284,7 +283,11 @@ void Name(const Sprite& sprite) {
   if (named.size() >= 2) PaintNamed();
 }
 
-void PaintNamed() { StartPainting(std::exchange(Named(), {})); }
+void PaintNamed() {
+  // One named alone is asked for next: it is painted sooner than a thread is woken for it.
+  if (Named().size() >= 2) StartPainting(Named());
+  Named().clear();
+}
 
 Sprite Emoji(std::string_view glyph) {
   // Neither the paths of the lists nor those of downloads hold a colon: none of them names an emoji.

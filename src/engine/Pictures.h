@@ -42,7 +42,8 @@ QImage ImageAt(const Sprite& sprite, const QSize& size);
 /// Starts painting, side by side and beside the main thread, those of the pictures that are not painted yet,
 /// for a window that is about to show them all: one after another, as each is first shown, they made a
 /// catalogue slow to open. The window's items are made meanwhile, and a picture's first showing waits only
-/// for its own painting, or paints it itself when no painter has begun it yet.
+/// for its own painting, or paints it itself when no painter has begun it yet. Worth it for one picture too,
+/// when other items are made before it is shown.
 void Prepare(const std::vector<Sprite>& sprites);
 
 /// Names a picture that is about to be shown, as a template names its pictures while its items are made and

@@ -231,6 +231,23 @@ TEST_F(Engine, PicturesPaintedSideBySideAreThosePaintedWhenShown) {
   EXPECT_EQ(painted, 1);
 }
 
+// A window that shows one picture after making other items has it painted meanwhile.
+TEST_F(Engine, APicturePreparedAloneIsPaintedBesideTheMainThread) {
+  std::promise<std::thread::id> painter;
+  std::future<std::thread::id> painted = painter.get_future();
+  ui::Pictures::Define(
+      "test/alone",
+      [&painter] {
+        painter.set_value(std::this_thread::get_id());
+        return ui::Pictures::PaintEmoji("🍎");
+      },
+      ui::Pictures::Painting::OnAnyThread);
+  ui::Pictures::Prepare({Sprite("test/alone")});
+  ASSERT_EQ(painted.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_NE(painted.get(), std::this_thread::get_id());
+  EXPECT_EQ(ui::Pictures::ImageOf(Sprite("test/alone")), ui::Pictures::PaintEmoji("🍎"));
+}
+
 // The painters take their work in the order it came: a picture that none of them has begun when it is shown
 // is painted there and then, not waited for behind the others.
 TEST_F(Engine, APictureThatNoPainterHasBegunIsPaintedWhereItIsShown) {
