@@ -1,10 +1,13 @@
 #include "city/view/construction/BuildUpPanel.h"
 
+#include <vector>
+
 #include "base/Checked.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "city/model/BuildConfig.h"
 #include "city/model/Building.h"
+#include "engine/Pictures.h"
 #include "production/model/Goods.h"
 #include "production/model/GoodsConfig.h"
 #include "shell/GM.h"
@@ -85,8 +88,13 @@ void BuildUpPanel::InitShow(const Ref<Building>& building) {
   }
   b = building;
   const Ref<BuildConfig> c = b->Config();
-  _image.Set(b->Sprite());
-  GT::ResetSprite(_image);
+  // The building's picture and its materials' are painted side by side beside the main thread while the rest
+  // is set, and the building's is set last.
+  std::vector<Sprite> pictures{b->Sprite()};
+  for (const int id : c->GetRes(b->Lv).ids) {
+    if (const Ref<GoodsConfig> goods = GoodsConfig::Get(id)) pictures.push_back(goods->Sprite());
+  }
+  ui::Pictures::Prepare(pictures);
   if (BeginnerTaskMB::BeginnerNew) GM::SetAutoBuy(kConstruction, kConstruction, true);
   _name.Set(c->Name);
   if (b->Lv != 0) {
@@ -95,6 +103,8 @@ void BuildUpPanel::InitShow(const Ref<Building>& building) {
     ShowNew(*c);
   }
   _show_need();
+  _image.Set(b->Sprite());
+  GT::ResetSprite(_image);
 }
 
 void BuildUpPanel::ShowUpgrade(const BuildConfig& c) {
