@@ -206,9 +206,9 @@ QQuickItem* Widget::Instantiate(View& view, std::optional<QSizeF> size) {
     Log::Error("no template " + view.TemplateName());
     return nullptr;
   }
-  QQmlEngine& engine = *qmlEngine(this);
-  Templates::Made(engine);
-  QQmlComponent component(&engine, *url);
+  QQmlEngine* engine = qmlEngine(this);
+  if (engine) Templates::Made(*engine);
+  QQmlComponent component(engine, *url);
   // Made from a template with a fault, the object would take the process down with it.
   if (!component.isReady()) {
     Log::Error("the template " + url->toString().toStdString() +

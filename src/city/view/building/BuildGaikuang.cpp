@@ -19,8 +19,8 @@ void BuildGaikuang::Awake() {
 
 void BuildGaikuang::OnShow() {
   const Ref<Building> b = CurrentBuild();
-  // The building's picture is painted beside the main thread while the state's section is made, which is
-  // why that section comes first: its own section then finds it painted, or nearly, the first time.
+  // The building's picture is painted beside the main thread while the state's section is made, which is why
+  // that section is shown first: the picture's own section then finds it painted, or nearly, the first time.
   if (b) ui::Pictures::Prepare({b->Sprite()});
   建筑状态显示.SetShow(true);
   建筑介绍.SetShow(true);
