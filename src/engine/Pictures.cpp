@@ -250,10 +250,14 @@ QImage ImageAt(const Sprite& sprite, const QSize& size) {
   Entry& entry = EntryOf(sprite);
   Paint(entry);
   const QSize fitted = Fitted(entry.size, size);
-  // Kept smaller than it is now asked for: painted anew, as it was first.
+  // Kept smaller than it is now asked for: painted anew, as it was first, or taken from its painting ahead.
   if (fitted.width() > entry.image.width() || fitted.height() > entry.image.height()) {
     entry.image = {};
     Paint(entry);
+  } else if (entry.painting.valid()) {
+    // Painted anew ahead for nothing: a painter that has not begun it never will.
+    std::exchange(entry.job, {})->taken = true;
+    entry.painting = {};
   }
   if (fitted.width() > entry.shown.width()) entry.shown = fitted;
   // A picture is kept for as long as the game runs, and as large as it is shown and no larger: the painting
@@ -272,6 +276,13 @@ void Prepare(const std::vector<Sprite>& sprites) {
       unpainted.push_back(&entry);
   }
   StartPainting(unpainted);
+}
+
+void PrepareLarger(const Sprite& sprite) {
+  Entry& entry = EntryOf(sprite);
+  const bool keptSmaller = !entry.image.isNull() && entry.image.size() != entry.size;
+  if (entry.paint && entry.anyThread && !entry.painting.valid() && (entry.image.isNull() || keptSmaller))
+    StartPainting({&entry});
 }
 
 void Name(const Sprite& sprite) {

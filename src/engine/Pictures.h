@@ -46,6 +46,11 @@ QImage ImageAt(const Sprite& sprite, const QSize& size);
 /// when other items are made before it is shown.
 void Prepare(const std::vector<Sprite>& sprites);
 
+/// As Prepare, for a picture that a window is about to show larger than it may have been shown before: one
+/// kept smaller than it is painted is painted anew too. The painting is let go at its showing if the picture
+/// is kept large enough after all.
+void PrepareLarger(const Sprite& sprite);
+
 /// Names a picture that is about to be shown, as a template names its pictures while its items are made and
 /// before any of them is asked for. Those named are painted side by side beside the main thread, as Prepare
 /// paints them, from the second on.

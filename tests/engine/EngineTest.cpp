@@ -248,6 +248,42 @@ TEST_F(Engine, APicturePreparedAloneIsPaintedBesideTheMainThread) {
   EXPECT_EQ(ui::Pictures::ImageOf(Sprite("test/alone")), ui::Pictures::PaintEmoji("🍎"));
 }
 
+// A picture that a window shows larger than it was kept is painted anew beside the main thread, while the
+// window makes its other items; when it turns out to be kept large enough, that painting is let go.
+TEST_F(Engine, APicturePreparedLargerIsPaintedAnewBesideTheMainThreadWhenKeptSmaller) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::thread::id> painters;
+  ui::Pictures::Define(
+      "test/larger",
+      [&] {
+        const std::lock_guard lock(mutex);
+        painters.push_back(std::this_thread::get_id());
+        changed.notify_all();
+        return ui::Pictures::PaintEmoji("🍎");
+      },
+      ui::Pictures::Painting::OnAnyThread);
+  const Sprite sprite("test/larger");
+  const auto paintings = [&](size_t count) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(5), [&] { return painters.size() >= count; });
+  };
+  EXPECT_EQ(ui::Pictures::ImageAt(sprite, {40, 40}).size(), QSize(40, 40));
+  ASSERT_TRUE(paintings(1));
+
+  ui::Pictures::PrepareLarger(sprite);
+  ASSERT_TRUE(paintings(2));
+  EXPECT_NE(painters[1], std::this_thread::get_id());
+  EXPECT_EQ(ui::Pictures::ImageAt(sprite, {100, 100}).size(), QSize(100, 100));
+
+  ui::Pictures::PrepareLarger(sprite);
+  EXPECT_EQ(ui::Pictures::ImageAt(sprite, {60, 60}).size(), QSize(60, 60));
+  ui::Pictures::PrepareLarger(sprite);
+  EXPECT_EQ(ui::Pictures::ImageAt(sprite, {136, 136}).size(), QSize(136, 136));
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(painters[0], std::this_thread::get_id());
+}
+
 // The painters take their work in the order it came: a picture that none of them has begun when it is shown
 // is painted there and then, not waited for behind the others.
 TEST_F(Engine, APictureThatNoPainterHasBegunIsPaintedWhereItIsShown) {

@@ -4,7 +4,6 @@
 #include "city/model/BuildLand.h"
 #include "city/model/Building.h"
 #include "city/view/land/BuildLandPanel.h"
-#include "engine/Pictures.h"
 #include "shell/DeviceSettings.h"
 #include "shell/GM.h"
 
@@ -18,13 +17,13 @@ void BuildGaikuang::Awake() {
 }
 
 void BuildGaikuang::OnShow() {
-  const Ref<Building> b = CurrentBuild();
   // The building's picture is painted beside the main thread while the state's section is made, which is why
   // that section is shown first: the picture's own section then finds it painted, or nearly, the first time.
-  if (b) ui::Pictures::Prepare({b->Sprite()});
+  BuildInfo::PreparePicture();
   建筑状态显示.SetShow(true);
   建筑介绍.SetShow(true);
   ShowLease();
+  const Ref<Building> b = CurrentBuild();
   if (b) 改名输入框.Set(b->Name());
   改名框.SetActive(DeviceSettings::建筑改名框());
 }

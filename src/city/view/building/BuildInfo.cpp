@@ -6,6 +6,7 @@
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildUpPanel.h"
+#include "engine/Pictures.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/GuideID.h"
@@ -44,6 +45,10 @@ void BuildInfo::Awake() {
 Ref<Building> BuildInfo::Shown() {
   const Ref<Building> shown = CurrentBuild();
   return shown ? shown->Refresh() : nullptr;
+}
+
+void BuildInfo::PreparePicture() {
+  if (const Ref<Building> b = Shown()) ui::Pictures::PrepareLarger(b->Sprite());
 }
 
 void BuildInfo::OnShow() {

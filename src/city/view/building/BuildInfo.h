@@ -16,6 +16,10 @@ class BuildInfo : public PanelElement {
 
   void OnShow() override;
 
+  /// Starts painting, beside the main thread, the picture of the building that it is about to show, for a
+  /// page that makes other items first.
+  static void PreparePicture();
+
   ui::Image 建筑图片{this, "建筑图片"};
   ui::Text Lv{this, "Lv"};
   ui::Text 工资{this, "工资"};

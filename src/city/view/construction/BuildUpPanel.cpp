@@ -88,9 +88,10 @@ void BuildUpPanel::InitShow(const Ref<Building>& building) {
   }
   b = building;
   const Ref<BuildConfig> c = b->Config();
-  // The building's picture and its materials' are painted side by side beside the main thread while the rest
-  // is set, and the building's is set last.
-  std::vector<Sprite> pictures{b->Sprite()};
+  // The building's picture, which may be shown larger here than before, and its materials' are painted side
+  // by side beside the main thread while the rest is set, and the building's is set last.
+  ui::Pictures::PrepareLarger(b->Sprite());
+  std::vector<Sprite> pictures;
   for (const int id : c->GetRes(b->Lv).ids) {
     if (const Ref<GoodsConfig> goods = GoodsConfig::Get(id)) pictures.push_back(goods->Sprite());
   }
