@@ -19,7 +19,7 @@ void BuildGaikuang::Awake() {
 void BuildGaikuang::OnShow() {
   // The building's picture is painted beside the main thread while the state's section is made, which is why
   // that section is shown first: the picture's own section then finds it painted, or nearly, the first time.
-  BuildInfo::PreparePicture();
+  建筑介绍.PreparePicture();
   建筑状态显示.SetShow(true);
   建筑介绍.SetShow(true);
   ShowLease();

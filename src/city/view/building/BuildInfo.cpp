@@ -47,8 +47,10 @@ Ref<Building> BuildInfo::Shown() {
   return shown ? shown->Refresh() : nullptr;
 }
 
-void BuildInfo::PreparePicture() {
-  if (const Ref<Building> b = Shown()) ui::Pictures::PrepareLarger(b->Sprite());
+void BuildInfo::PreparePicture() const {
+  const Ref<Building> b = Shown();
+  // One that it has shown before is kept at least as large as it shows it.
+  if (b && b->Sprite() != 建筑图片.Get()) ui::Pictures::PrepareLarger(b->Sprite());
 }
 
 void BuildInfo::OnShow() {

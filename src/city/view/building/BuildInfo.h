@@ -18,7 +18,7 @@ class BuildInfo : public PanelElement {
 
   /// Starts painting, beside the main thread, the picture of the building that it is about to show, for a
   /// page that makes other items first.
-  static void PreparePicture();
+  void PreparePicture() const;
 
   ui::Image 建筑图片{this, "建筑图片"};
   ui::Text Lv{this, "Lv"};
