@@ -12,6 +12,10 @@ void Image::Set(Sprite sprite) {
   if (Assign(sprite_, std::move(sprite)) || first) Q_EMIT pictureChanged();
 }
 
+void Image::PaintAhead(const Sprite& sprite) const {
+  if (sprite != sprite_) Pictures::PrepareLarger(sprite);
+}
+
 void Image::UseNativeSize() {
   if (sprite_ && Assign(size_, QSizeF(Pictures::SizeOf(sprite_)))) Q_EMIT pictureChanged();
 }

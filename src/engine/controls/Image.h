@@ -22,6 +22,11 @@ class Image : public game::ui::Node {
   void Set(Sprite sprite);
   const Sprite& Get() const { return sprite_; }
 
+  /// Starts painting `sprite` beside the main thread, larger than it may have been shown elsewhere, for a
+  /// window that sets it after making other items. One that it shows already is kept at least as large as it
+  /// shows it.
+  void PaintAhead(const Sprite& sprite) const;
+
   /// Asks the layout for the picture's own pixel size. Nothing happens without a picture.
   void UseNativeSize();
 

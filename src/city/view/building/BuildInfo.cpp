@@ -6,7 +6,6 @@
 #include "city/model/Building.h"
 #include "city/view/building/BuildPanel.h"
 #include "city/view/construction/BuildUpPanel.h"
-#include "engine/Pictures.h"
 #include "shell/GM.h"
 #include "shell/GT.h"
 #include "shell/GuideID.h"
@@ -48,9 +47,7 @@ Ref<Building> BuildInfo::Shown() {
 }
 
 void BuildInfo::PreparePicture() const {
-  const Ref<Building> b = Shown();
-  // One that it has shown before is kept at least as large as it shows it.
-  if (b && b->Sprite() != 建筑图片.Get()) ui::Pictures::PrepareLarger(b->Sprite());
+  if (const Ref<Building> b = Shown()) 建筑图片.PaintAhead(b->Sprite());
 }
 
 void BuildInfo::OnShow() {

@@ -89,9 +89,8 @@ void BuildUpPanel::InitShow(const Ref<Building>& building) {
   b = building;
   const Ref<BuildConfig> c = b->Config();
   // The building's picture, which may be shown larger here than before, and its materials' are painted side
-  // by side beside the main thread while the rest is set, and the building's is set last. One that the dialog
-  // has shown before is kept at least as large as it shows it.
-  if (b->Sprite() != _image.Get()) ui::Pictures::PrepareLarger(b->Sprite());
+  // by side beside the main thread while the rest is set, and the building's is set last.
+  _image.PaintAhead(b->Sprite());
   std::vector<Sprite> pictures;
   for (const int id : c->GetRes(b->Lv).ids) {
     if (const Ref<GoodsConfig> goods = GoodsConfig::Get(id)) pictures.push_back(goods->Sprite());
