@@ -8,6 +8,7 @@
 #include "engine/Pictures.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
+#include "engine/TextFont.h"
 #include "shell/MainScene.h"
 
 namespace game {
@@ -20,7 +21,8 @@ void InstallGame() {
   ui::Scenes::Define<MainScene>("MainScene");
   // The start scene comes first, and its island and title are the largest pictures the game paints: they are
   // painted beside the main thread while the window and the scene's items are made, not in the scene's first
-  // frame.
+  // frame. The title is lettered in the game's own face, which is added before it is painted.
+  ui::AddTextFaces();
   ui::Pictures::Prepare(
       {ui::Pictures::Find("Images/start/island"), ui::Pictures::Find("Images/start/title")});
 }

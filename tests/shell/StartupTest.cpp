@@ -1,15 +1,22 @@
+#include <QImage>
+#include <QRawFont>
+
 #include <optional>
 
 #include "account/model/Company.h"
 #include "account/model/LoginState.h"
 #include "account/view/start/LoginStart.h"
+#include "account/view/start/TitlePicture.h"
 #include "app/Session.h"
 #include "base/Format.h"
 #include "base/WallClock.h"
 #include "core/GameClient.h"
+#include "engine/Pictures.h"
+#include "engine/TextFont.h"
 #include "shell/AllCfg.h"
 #include "shell/DeviceSettings.h"
 #include "shell/GT.h"
+#include "shell/Setup.h"
 #include "shell/model/SysCfg.h"
 #include "shell/notice/GameNoticePanel.h"
 #include "support/Caches.h"
@@ -103,6 +110,22 @@ class Startup : public Driving<UiDriver> {
  private:
   std::optional<Session> session_;
 };
+
+// The start scene's title is painted beside the main thread from the moment the game is installed, before any
+// stage is made. The game's own face is there by then in both weights: a painting that found the regular
+// weight alone lettered the title in it.
+TEST(Installing, AddsTheGamesFaceInBothWeightsBeforeTheTitleIsPainted) {
+  InstallGame();
+  for (const bool bold : {false, true}) {
+    QFont font = ui::TextFont();
+    font.setBold(bold);
+    font.setPixelSize(40);
+    const QRawFont face = QRawFont::fromFont(font);
+    EXPECT_EQ(face.familyName().toStdString(), ui::kTextFamily);
+    EXPECT_EQ(face.weight() >= QFont::Bold, bold);
+  }
+  EXPECT_EQ(ui::Pictures::ImageOf(ui::Pictures::Find("Images/start/title")), PaintTitle());
+}
 
 TEST_F(Startup, AFailedFetchAsksBeforeItFetchesAgain) {
   Launch();

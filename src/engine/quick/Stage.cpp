@@ -67,8 +67,8 @@ QString Characters() {
   return QString::fromUtf8(file.readAll());
 }
 
-/// Adds the game's text face in both weights, made while building, once. The font database reads it where it
-/// lies in the program, and every thread that draws text shares it.
+}  // namespace
+
 void AddTextFaces() {
   static const bool added = [] {
     RegisterCharacters();
@@ -87,8 +87,6 @@ void AddTextFaces() {
   }();
   (void)added;
 }
-
-}  // namespace
 
 Stage::Stage() {
   // Naming the function keeps the module's self-registration from being dropped from the static library.
