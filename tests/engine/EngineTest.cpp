@@ -190,6 +190,18 @@ TEST_F(Engine, ForeignTagsAndPlayersMarkupAreShownAsWritten) {
   EXPECT_THAT(Texts(), Contains("<b>甲</b>"));
 }
 
+// A label's alignment is its own, whichever way its text is written.
+TEST_F(Engine, ATextWrittenRightToLeftKeepsItsLabelsAlignment) {
+  ui::Text& text = OpenSampler().widgets.text;
+  text.Set("مرحبا");
+  Settle();
+  const std::vector<QQuickItem*> items = VisibleItems(*Window().contentItem(), "QQuickText");
+  const auto shown = std::ranges::find_if(
+      items, [](const QQuickItem* item) { return item->property("text").toString() == "مرحبا"; });
+  ASSERT_NE(shown, items.end());
+  EXPECT_EQ((*shown)->property("effectiveHorizontalAlignment").toInt(), int{Qt::AlignLeft});
+}
+
 // While one item takes hover events, every frame that changes anything walks all items with the pointer.
 TEST_F(Engine, NoTextTakesHoverEventsAfterItsTextChanges) {
   auto& page = OpenSampler().widgets;

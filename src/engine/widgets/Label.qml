@@ -7,10 +7,11 @@ Widget {
 
     property string text
     property color color: Theme.text
-    property int size: Theme.fontBody
-    property bool bold: false
-    property int align: Text.AlignLeft
-    property int verticalAlign: Text.AlignVCenter
+    // Handed straight to the text item, so that a label carries no binding of its own for them.
+    property alias size: glyphs.font.pixelSize
+    property alias bold: glyphs.font.bold
+    property alias align: glyphs.horizontalAlignment
+    property alias verticalAlign: glyphs.verticalAlignment
     property bool wrap: false
     // Every text that does not wrap is cut with an ellipsis rather than overflow. These say where that is
     // expected, as for what players write, and where a large figure is made smaller first; a cut text of any
@@ -33,11 +34,11 @@ Widget {
         text: (root.control as TextControl)?.styledText ?? root.text
         textFormat: Text.StyledText
         color: root.control?.color ?? root.color
-        font.pixelSize: root.size
-        font.bold: root.bold
+        font.pixelSize: Theme.fontBody
         renderTypeQuality: Theme.glyphSize
-        horizontalAlignment: root.align
-        verticalAlignment: root.verticalAlign
+        // Set, so that a text written right to left is not turned to the right by itself.
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: root.wrap ? Text.ElideNone : Text.ElideRight
         fontSizeMode: root.mayShrink ? Text.HorizontalFit : Text.FixedSize
