@@ -1,8 +1,13 @@
 #include "localserver/state/Secrets.h"
 
+#include <nettle/pbkdf2.h>
+#include <nettle/sha2.h>
+
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+
+#include <array>
+#include <cstdint>
 
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -13,11 +18,15 @@ namespace {
 constexpr auto kAlgorithm = QCryptographicHash::Sha256;
 constexpr int kRounds = 50'000;
 
+/// PBKDF2-HMAC-SHA-256 of one hash length. A login waits for it. Nettle keeps the key's padded states from
+/// round to round rather than hashing the key anew in every round, as Qt's digest does.
 std::string Hash(const std::string& password, int rounds, const std::string& salt) {
-  const QByteArray digest = QPasswordDigestor::deriveKeyPbkdf2(
-      kAlgorithm, QByteArray::fromStdString(password), QByteArray::fromStdString(salt), rounds,
-      QCryptographicHash::hashLength(kAlgorithm));
-  return Format("{0}:{1}:{2}", rounds, salt, digest.toHex().toStdString());
+  std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+  pbkdf2_hmac_sha256(password.size(), reinterpret_cast<const std::uint8_t*>(password.data()),
+                     static_cast<unsigned>(rounds), salt.size(),
+                     reinterpret_cast<const std::uint8_t*>(salt.data()), digest.size(), digest.data());
+  const QByteArray bytes(reinterpret_cast<const char*>(digest.data()), static_cast<qsizetype>(digest.size()));
+  return Format("{0}:{1}:{2}", rounds, salt, bytes.toHex().toStdString());
 }
 
 }  // namespace
