@@ -1,14 +1,18 @@
 #include <QQmlListReference>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSGTextureProvider>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include "base/Failure.h"
 #include "base/WallClock.h"
 #include "city/art/Palette.h"
 #include "city/model/Building.h"
 #include "city/tools/DottedLine.h"
+#include "city/view/building/BuildPanel.h"
 #include "city/view/map/BuildItemByMap.h"
 #include "city/view/map/CityView.h"
 #include "engine/FrameClock.h"
@@ -86,6 +90,29 @@ class CityOnDisplay : public Driving<Journey> {
  private:
   int frames_ = 0;
 };
+
+// Qt's OpenGL backend has the driver link a program for each way of drawing, and a clipped draw is a way of
+// its own: all that the window draws, and all that a layer draws into its picture, is drawn inside a clip, so
+// that each material is drawn in one way. A layer draws what it holds without the clips above it.
+TEST_F(CityOnDisplay, DrawsAllThatItShowsInsideAClip) {
+  UIPanel::Open<BuildPanel>().InitShow(Building::GetBuildingByX(0));
+  Settle();
+  std::vector<std::string> unclipped;
+  const std::function<void(QQuickItem&, bool)> look = [&](QQuickItem& item, bool clipped) {
+    if (!item.isVisible()) return;
+    const bool layered = QQmlProperty(&item, "layer.enabled").read().toBool();
+    const bool draws = layered || item.flags().testFlag(QQuickItem::ItemHasContents);
+    if (draws && !clipped && !item.clip()) {
+      std::string name = item.metaObject()->className();
+      for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        name += std::string(" in ") + above->metaObject()->className();
+      unclipped.push_back(name);
+    }
+    for (QQuickItem* child : item.childItems()) look(*child, !layered && (clipped || item.clip()));
+  };
+  look(*Window().contentItem(), false);
+  EXPECT_THAT(unclipped, testing::IsEmpty());
+}
 
 TEST_F(CityOnDisplay, IsDrawnAtEveryZoom) {
   constexpr int kEmptyPlot = 22;
@@ -270,6 +297,7 @@ TEST_F(CityOnDisplay, ShowsNewRecordsWithTheTimeThatItsCountdownsShow) {
   WallClock::Advance(1);
   // The scene and its markers, drawn as one picture.
   const QQuickItem* picture = VisibleItems(*Window().contentItem(), "QQuick3DViewport").at(0)->parentItem();
+  while (!picture->isTextureProvider()) picture = picture->parentItem();
   const QSignalSpy drawings(picture->textureProvider(), &QSGTextureProvider::textureChanged);
   // Without a frame of the clock, in which a countdown might take its step.
   const auto drawn = [this] {

@@ -715,12 +715,13 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
     return found;
   };
   const auto shapes = [&] { return VisibleItems(*stage.contentItem(), "QQuickShape"); };
-  // The specks are drawn as the charts are: unclipped, on a pixel of the window, where the driver fills it.
+  // The specks are drawn as the charts are, as all that the window draws is: inside a clip, on a pixel of the
+  // window, where the driver fills it.
   const QRectF window(QPointF(), stage.size());
   const auto drawnAsChartsAre = [&](const QQuickItem& speck) {
-    for (const QQuickItem* above = &speck; above; above = above->parentItem()) {
-      if (above->clip()) return false;
-    }
+    bool clipped = false;
+    for (const QQuickItem* above = &speck; above; above = above->parentItem()) clipped |= above->clip();
+    if (!clipped) return false;
     const QRectF shown = speck.mapRectToScene(speck.boundingRect()).intersected(window);
     return !shown.isEmpty() && shown.width() * shown.height() <= 1;
   };
@@ -744,7 +745,7 @@ TEST_F(Engine, TheGamesOwnCharactersAreMadeWhenTheWindowIsStill) {
   QTest::qWait(100);  // the frame that hides them
   QObject::disconnect(drawing);
   EXPECT_GT(drawnAhead, 0) << "nothing was drawn ahead with the glyphs";
-  EXPECT_EQ(notAsCharts, 0) << "a speck was clipped, out of the window or larger than a pixel";
+  EXPECT_EQ(notAsCharts, 0) << "a speck was unclipped, out of the window or larger than a pixel";
   EXPECT_EQ(shapes(), shapesOfTheScene) << "what was drawn ahead was kept";
   const QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
   QTest::qWait(100);

@@ -29,6 +29,10 @@ Item {
             return Qt.size(Math.ceil(width * pixels), Math.ceil(height * pixels))
         }
 
-        Item { id: holder; x: root.spill; y: root.spill; width: root.width; height: root.height }
+        Clipped {
+            anchors.fill: parent
+
+            Item { id: holder; x: root.spill; y: root.spill; width: root.width; height: root.height }
+        }
     }
 }

@@ -38,24 +38,28 @@ ViewportWidget {
             layer.enabled: root.draws3D && !(root.viewport?.moving ?? false)
             layer.effect: OpaqueCopy {}
 
-            Repeater {
-                model: root.draws3D ? 1 : 0
+            Clipped {
+                anchors.fill: parent
 
-                Scene3D {
-                    width: picture.width
-                    height: picture.height
-                    viewport: root.viewport
-                    background: root.background
+                Repeater {
+                    model: root.draws3D ? 1 : 0
+
+                    Scene3D {
+                        width: picture.width
+                        height: picture.height
+                        viewport: root.viewport
+                        background: root.background
+                    }
                 }
-            }
-            Item {
-                id: over
-                x: root.pixelMargin.x
-                y: root.pixelMargin.y
-                width: root.width
-                height: root.height
-                scale: Theme.zoom
-                transformOrigin: Item.TopLeft
+                Item {
+                    id: over
+                    x: root.pixelMargin.x
+                    y: root.pixelMargin.y
+                    width: root.width
+                    height: root.height
+                    scale: Theme.zoom
+                    transformOrigin: Item.TopLeft
+                }
             }
         }
     }
