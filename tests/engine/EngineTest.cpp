@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QThread>
 #include <QUrl>
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontengine_p.h>
@@ -974,6 +975,32 @@ INSTANTIATE_TEST_SUITE_P(Engine, PillsOnDisplay,
                          [](const testing::TestParamInfo<UiDriver::Graphics>& info) {
                            return info.param == UiDriver::Graphics::Software ? "Software" : "OpenGL";
                          });
+
+// Run with Qt's threaded render loop, as the game is where the driver allows it: the pictures of rounded ends
+// are made on the thread that draws, and the window keeps one set of them for all its rounded rectangles.
+TEST(RenderThreadOnDisplay, RoundedRectanglesOfOneLookShareTheirWindowsPictureOfTheirEnds) {
+  UiDriver driver(UiDriver::Graphics::OpenGL);
+  driver.ShowBlankScene();
+  std::atomic<bool> drawnElsewhere = false;
+  QObject::connect(
+      &driver.Window(), &QQuickWindow::afterRendering, &driver.Window(),
+      [&drawnElsewhere] {
+        drawnElsewhere = QThread::currentThread() != QCoreApplication::instance()->thread();
+      },
+      Qt::DirectConnection);
+  const auto made = ShowQml(driver,
+                            "import QtQuick; import Dawnport.Engine\n"
+                            "Rectangle { width: 500; height: 500; color: \"black\"\n"
+                            " Pill { x: 100; y: 100; width: 300; height: 80; color: \"red\" }\n"
+                            " Pill { x: 100; y: 300; width: 200; height: 80; color: \"red\" } }");
+  const QImage shown = driver.Window().grabWindow();
+  EXPECT_TRUE(drawnElsewhere) << "drawn on the window's own thread, not by the threaded render loop";
+  EXPECT_EQ(shown.pixelColor(250, 140), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(200, 340), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(102, 102), QColor(Qt::black)) << "outside the corner";
+  EXPECT_THAT(driver.Window().findChildren<QObject*>("rounded pictures", Qt::FindDirectChildrenOnly),
+              testing::SizeIs(1));
+}
 
 // The picture is made at the canvas's pixels, and a window of another size scales the canvas anew. On the
 // software renderer: a grab of the OpenGL window under Xvfb, once it is resized, shows the canvas black where

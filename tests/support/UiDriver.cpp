@@ -8,6 +8,8 @@
 #include <QTextDocumentFragment>
 #include <QtQuickTest/quicktest.h>
 
+#include <mutex>
+
 #include "base/Failure.h"
 #include "base/Strings.h"
 #include "base/WallClock.h"
@@ -23,11 +25,16 @@ namespace {
 
 constexpr float kLongestAnimation = 0.35F;
 
+/// Written by the thread that draws too, where Qt's render loop has one of its own.
+std::mutex warningsLock;
 std::vector<std::string> warnings;
 QtMessageHandler previousHandler = nullptr;
 
 void NoteWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) warnings.push_back(message.toStdString());
+  if (type != QtDebugMsg && type != QtInfoMsg) {
+    const std::scoped_lock lock(warningsLock);
+    warnings.push_back(message.toStdString());
+  }
   previousHandler(type, context, message);
 }
 

@@ -93,7 +93,9 @@ void Reallocate(QSGGeometryNode& node, int quads) {
   node.markDirty(QSGNode::DirtyGeometry);
 }
 
-/// The pictures of rounded rectangles' ends that a window has made, each kept until its graphics go.
+/// The pictures of rounded rectangles' ends that a window has made, each kept until its graphics go. They are
+/// made on the thread that draws, which may be another than the window's own; the object that keeps them is
+/// made on the window's, as an item enters it, for an object made on another thread cannot be its child.
 class RoundedPictures : public QObject {
  public:
   explicit RoundedPictures(QQuickWindow& window) : QObject(&window), window_(window) {
@@ -433,6 +435,7 @@ void RoundedItem::itemChange(ItemChange change, const ItemChangeData& value) {
   if (QQuickWindow* window = value.window) {
     resizes_ = {connect(window, &QWindow::widthChanged, this, &QQuickItem::update),
                 connect(window, &QWindow::heightChanged, this, &QQuickItem::update)};
+    RoundedPictures::Of(*window);
   }
 }
 
