@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QtGlobal>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -50,7 +52,15 @@ TEST_F(RandomPlay, NotesAClientWhoseMoneyOrBuildingsAreNotTheServers) {
 }
 
 /// The long run of scripts/random-player, with the plan in RANDOM_PLAYER_ACTIONS, _CUTS, _RESTARTS and _SEED.
-class RandomPlayerProcess : public EstablishedTest {};
+/// On a display it is drawn with OpenGL, in whatever render loop Qt is given, as the game is.
+class RandomPlayerProcess : public JourneyTest {
+ protected:
+  RandomPlayerProcess()
+      : JourneyTest(qEnvironmentVariableIsSet("DAWNPORT_TEST_DISPLAY") ? Graphics::OpenGL
+                                                                       : Graphics::Software) {
+    StartAsEstablished();
+  }
+};
 
 int Setting(const char* name, int otherwise) {
   const char* value = std::getenv(name);
