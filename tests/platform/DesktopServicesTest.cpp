@@ -78,7 +78,7 @@ TEST_F(DesktopServicesTest, WithoutASecretServiceNothingIsSaved) {
   const auto credentials = Start().credentials;
   credentials->Write("Password", "opensesame");
   EXPECT_FALSE(Await<std::optional<std::string>>([&](auto done) { credentials->Read("Password", done); }));
-  EXPECT_TRUE(log.Has("凭据存储不可用"));
+  EXPECT_EQ(log.Count("凭据存储不可用"), 1) << "said once, for both the writing and the reading";
   EXPECT_FALSE(log.Has("opensesame"));
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

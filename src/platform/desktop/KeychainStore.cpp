@@ -12,9 +12,8 @@ namespace {
 
 constexpr const char* kService = "dawnport";
 
-void WarnOfFailure(const QKeychain::Job* job) {
-  if (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound) return;
-  Log::Warning("凭据存储不可用,登录信息不会保存:" + job->errorString().toStdString());
+bool Failed(const QKeychain::Job& job) {
+  return job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound;
 }
 
 }  // namespace
@@ -26,7 +25,12 @@ Job* KeychainStore::NewJob(const std::string& name) {
   auto* job = new Job(kService);
   job->setInsecureFallback(false);
   job->setKey(scope_ + '/' + QString::fromStdString(name));
-  QObject::connect(job, &Job::finished, &context_, &WarnOfFailure);
+  // Once: without a service every job fails alike.
+  QObject::connect(job, &Job::finished, &context_, [this, job] {
+    if (warned_ || !Failed(*job)) return;
+    warned_ = true;
+    Log::Warning("凭据存储不可用,登录信息不会保存:" + job->errorString().toStdString());
+  });
   return job;
 }
 

@@ -8,7 +8,7 @@
 namespace game::platform {
 
 /// Credentials in the desktop's secret service. Without one nothing is saved and a warning is
-/// logged: there is no fallback to a file.
+/// logged, once: there is no fallback to a file.
 class KeychainStore : public CredentialStore {
  public:
   /// Stores with different scopes do not see each other's entries.
@@ -23,6 +23,7 @@ class KeychainStore : public CredentialStore {
   Job* NewJob(const std::string& name);
 
   QString scope_;
+  bool warned_ = false;
   /// Completions end with the store; the jobs themselves run on and delete themselves.
   QObject context_;
 };
