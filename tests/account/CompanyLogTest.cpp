@@ -67,7 +67,8 @@ TEST(CompanyLogs, TheDetailTextReadsEachKindsDetailsOrFallsBack) {
       {LType::销货, "{}",
        "\n<b>物品:</b> ¥5,000\n<b>奖励:</b> ¥0\n<b>成本:</b> ¥0\n<b>工资:</b> ¥470\n<b>利润:</b> ¥4,530"},
       {LType::贸易, R"({"Gid":2,"Num":12.3,"Price":4})", "\n<b>贸易:</b> 苹果x12.3@4"},
-      {LType::贸易, "甲\n乙", "\n甲\n乙\n甲\n乙"},
+      {LType::贸易, "甲\n乙", "\n甲\n乙"},
+      {LType::贸易, "{\"Gid\":2,\"Num\":1,\"Price\":4}\n<乙>", "\n<b>贸易:</b> 苹果x1@4\n&lt;乙>"},
       {LType::工资, "不读", ""},
   };
   const std::string header = "说明#7\n\n<b>时间:</b> 2024/01/01 00:00:01\n<b>金额:</b> ¥5,000\n";

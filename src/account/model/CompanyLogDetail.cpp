@@ -64,7 +64,9 @@ void AddTrades(const CompanyLog& log, Lines& lines) {
       const auto batch = wire::FromJson<wire::NeedGoodsItem>(piece);
       lines.push_back(Format("<b>贸易:</b> {0}x{1}@{2}", GoodsName(batch.Gid), batch.Num, batch.Price));
     } catch (const Failure&) {
-      lines.push_back(EscapeMarkup(log.Details));
+      // The piece that cannot be read, as it stands: the whole text for each such piece would show it again
+      // and again, and grow with the square of its lines.
+      lines.push_back(EscapeMarkup(piece));
     }
   }
 }
